@@ -1,0 +1,3 @@
+#include <cstdio>
+#include "engine/Log.h"
+int main() { engine::Log::Info("nembra"); return 0; }
