@@ -13,6 +13,8 @@ namespace engine {
 
 class Object;
 class Transform;
+class Collider2D;
+struct Collision2D;
 
 class Component : public Lifetime {
 public:
@@ -46,6 +48,17 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
+    // Physics callbacks, sent to every component of the object that owns the collider.
+    // Trigger stay arrives once per physics step while two colliders overlap.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
+    // The physics layer delivers the callbacks above through this.
+    friend class PhysicsDispatch;
 
 private:
     friend class Object;
