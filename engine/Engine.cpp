@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ComponentRunner.h"
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #if __has_include("engine/Tween.h")
 #include "engine/Tween.h"
@@ -25,6 +26,7 @@ LoopState& L() {
 void Engine::Step(float unscaledDt) {
     LoopState& l = L();
     Time::BeginFrame(unscaledDt);
+    Input::BeginFrame();
     SceneManager::ProcessOperations();
     ComponentRunner::FlushStarts();
 
@@ -86,6 +88,7 @@ void Engine::Shutdown() {
     ComponentRunner::ProcessDestroyQueue();
     ComponentRunner::Reset();
     Time::Reset();
+    Input::Reset();
     L().accumulator = 0;
     L().collections = 0;
 }
