@@ -1,0 +1,7 @@
+#include "core/IOSAddons.h"
+
+namespace ZelkoraAddOns {
+
+ProjectNembra::ScreenMode IOSAddons::ActiveScreenMode() { return ProjectNembra::ScreenMode::Undefined; }
+
+}  // namespace ZelkoraAddOns

@@ -1,0 +1,93 @@
+#pragma once
+// Every core test starts from an empty world: no scenes, an empty registry, its own data
+// folder, no settings, the real platform answers replaced by test overrides, and scripted
+// outside services (so no test opens a browser or depends on the machine).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#include "core/Addons.h"
+#include "core/AndroidAddons.h"
+#include "core/Database.h"
+#include "core/Gaming.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Services.h"
+#include "engine/Settings.h"
+
+// Collects the log lines written while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+            (level == engine::LogLevel::Error ? errors : infos).push_back(line);
+        });
+    }
+    ~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool HasError(std::string_view part) const { return Has(errors, part); }
+    bool HasInfo(std::string_view part) const { return Has(infos, part); }
+
+    std::vector<std::string> errors;
+    std::vector<std::string> infos;
+
+private:
+    static bool Has(const std::vector<std::string>& lines, std::string_view part) {
+        for (auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    engine::Log::Sink previous_;
+};
+
+class CoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path dataDir;
+    engine::ScriptedUrlOpener* urls = nullptr;
+    engine::ScriptedReviewService* reviews = nullptr;
+
+    void SetUp() override {
+        Clean();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& ch : name)
+            if (ch == '/') ch = '_';
+        dataDir = std::filesystem::temp_directory_path() / ("nembra-core-" + std::to_string(getpid())) / name;
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        engine::Paths::SetDataDir(dataDir);
+        urls = &engine::Services::Install<engine::ScriptedUrlOpener>(&engine::Services::SetUrls);
+        reviews = &engine::Services::Install<engine::ScriptedReviewService>(&engine::Services::SetReview);
+        engine::Random::InitState(1234u);
+    }
+
+    void TearDown() override {
+        Clean();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+
+private:
+    static void Clean() {
+        engine::Engine::Shutdown();
+        engine::SceneManager::ClearBuilders();
+        ProjectNembra::Gaming::Reset();
+        engine::Services::Reset();
+        engine::Device::ResetOverrides();
+        engine::Settings::Clear();
+        engine::Paths::Reset();
+        ZelkoraAddOns::AndroidAddons::Reset();
+        ZelkoraAddOns::Database::ClearCache();
+    }
+};
