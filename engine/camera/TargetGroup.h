@@ -1,0 +1,66 @@
+#pragma once
+// A set of objects the camera frames together. Each member has a weight (how much it
+// pulls the centre and the bounds; 0 leaves it out) and a radius (the room around it
+// that should stay in view). The game adds, removes and re-weights members over time.
+//
+// Position is the weighted mean of the members. The bounds take each member at its weight
+// relative to the heaviest one: it sits that share of the way from the mean to its own
+// position, with that share of its radius, so a member faded in by weight widens the
+// frame smoothly.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Lifetime.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Object;
+
+class TargetGroup : public Component {
+public:
+    struct Member {
+        Handle<Object> target;
+        float weight = 1.0f;
+        float radius = 1.0f;
+    };
+    struct Bounds {
+        Vec2 min, max;
+        Vec2 Center() const { return (min + max) * 0.5f; }
+        Vec2 Size() const { return max - min; }
+    };
+
+    // Appends a member; nothing when the target is null or already a member.
+    void AddMember(Object* target, float weight, float radius);
+    // Takes the member out; the ones behind it move up a place. Nothing when absent.
+    void RemoveMember(Object* target);
+    // Place of the target among the members, or -1.
+    int FindMember(const Object* target) const;
+    bool Contains(const Object* target) const { return FindMember(target) >= 0; }
+    int Count() const { return static_cast<int>(members_.size()); }
+    const std::vector<Member>& Members() const { return members_; }
+
+    // Member access by place; out-of-range places read 0 / null and ignore writes.
+    Object* Target(int index) const;
+    float Weight(int index) const;
+    void SetWeight(int index, float weight);
+    float Radius(int index) const;
+    void SetRadius(int index, float radius);
+
+    // True when no living member has a weight above 0.
+    bool IsEmpty() const;
+    // Weighted mean of the members' world positions; the group object's own position
+    // when empty.
+    Vec3 Position() const;
+    // Box around the weighted members and their radii (a point box at Position() when empty).
+    Bounds BoundingBox() const;
+    // Radius of the circle around Position() that holds every weighted member's circle.
+    float BoundingRadius() const;
+
+private:
+    template <class Fn>
+    void ForEachWeighted(Fn&& fn) const;
+    std::vector<Member> members_;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#pragma once
+// The engine system behind Physics2D and the physics components: owns the Box2D world,
+// keeps the registry of bodies and colliders, runs the physics step and tracks the
+// overlapping pairs that trigger and collision callbacks are derived from. Only the
+// physics layer uses this header.
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Lifetime.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+class PhysicsWorld final : public EngineSystem, private b2ContactFilter {
+public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    // Made and registered with the engine on first use; lives as long as the program.
+    static PhysicsWorld& Get();
+    static PhysicsWorld* Existing();
+
+    void PhysicsStep(float dt) override;
+
+    // Settings.
+    Vec2 gravity;
+    bool queriesHitTriggers = true;
+    bool autoSyncTransforms = false;
+    void ApplyGravity();
+    void SetLayerIgnored(int a, int b, bool ignore);
+    bool LayersCollide(int a, int b) const { return (layerMasks_[a & 31] >> (b & 31)) & 1u; }
+    uint32_t LayerMask(int layer) const { return layerMasks_[layer & 31]; }
+
+    // Components report their life here.
+    void AddBody(Rigidbody2D& rb);
+    void RemoveBody(Rigidbody2D& rb);
+    void RefreshBody(Rigidbody2D& rb);  // type, damping, enabled state and mass
+    void AddCollider(Collider2D& c);
+    void RemoveCollider(Collider2D& c);
+    // Brings one collider up to date before a question about it.
+    void Prepare(const Collider2D& c);
+
+    // Builds what is pending and, when full, syncs every moved object.
+    void Sync(bool full);
+    void Reset();
+    int BodyCount() const { return world_ ? world_->GetBodyCount() : 0; }
+
+    // Queries.
+    struct Filter {
+        uint32_t layers;
+        bool triggers;
+    };
+    Filter MakeFilter(int layerMask, TriggerQuery triggers) const;
+    Collider2D* OverlapPoint(Vec2 point, Filter filter);
+    // Hits nearest first into the scratch list; returns it.
+    const std::vector<Collider2D*>& OverlapCircle(Vec2 center, float radius, Filter filter);
+    void CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, Filter filter, bool all,
+                    std::vector<RaycastHit2D>& out);
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, Filter filter);
+    Vec2 ClosestPoint(const Collider2D& c, Vec2 position);
+    bool OverlapPoint(const Collider2D& c, Vec2 point);
+    Bounds2D Bounds(const Collider2D& c);
+
+private:
+    PhysicsWorld();
+
+    struct ContactData {
+        int count = 0;
+        std::array<Vec2, Collision2D::kMaxContacts> points{};
+        std::array<float, Collision2D::kMaxContacts> separations{};
+        Vec2 normal;  // from pair.a toward pair.b
+        Vec2 relativeVelocity;  // b's body relative to a's
+    };
+    struct Pair {
+        Collider2D* a;
+        Collider2D* b;
+        int64_t seen;
+        bool fresh;
+        ContactData contact;
+    };
+    using PairMap = std::unordered_map<uint64_t, size_t>;
+    enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+    struct Event {
+        EventKind kind;
+        Handle<Collider2D> a, b;
+        bool skipA = false, skipB = false;  // a side that is being destroyed hears nothing
+        ContactData contact;
+    };
+    struct Placement {
+        Rigidbody2D* rb = nullptr;
+        Vec2 position;
+        float rotation = 0;
+        Vec2 scale{1, 1};
+    };
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    b2World& World();
+    void CreateBody(Rigidbody2D& rb);
+    void ApplyMass(Rigidbody2D& rb);
+    void FlushMass();
+    Placement Place(const Collider2D& c) const;
+    void Build(Collider2D& c, const Placement& p);
+    void DestroyShapes(Collider2D& c);
+    void SyncCollider(Collider2D& c, bool full);
+    void PreStep(float dt);
+    void PostStep(float dt);
+    void TrackTriggers();
+    void TrackCollisions();
+    bool Live(const Collider2D& c) const;
+    bool Moved(const Collider2D& c) const;
+    bool Accepts(const Collider2D& c, Filter filter) const;
+    void Mark(std::vector<Pair>& pairs, PairMap& index, Collider2D* x, Collider2D* y, Pair** out);
+    void ErasePair(std::vector<Pair>& pairs, PairMap& index, size_t i);
+    void EmitChanges(std::vector<Pair>& pairs, PairMap& index, bool triggers);
+    void Deliver(std::vector<Event>& events);
+    void DeliverSide(const Event& e, bool sideA);
+    void TryRelease();
+    template <class F>
+    void Query(const b2AABB& box, F&& onFixture);
+
+    std::unique_ptr<b2World> world_;
+    std::array<uint32_t, kLayerCount> layerMasks_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Pair> triggerPairs_, collisionPairs_;
+    PairMap triggerIndex_, collisionIndex_;
+    std::vector<Event> events_;
+    int64_t epoch_ = 0;
+    bool retestAll_ = false;
+    int busy_ = 0;
+    float lastDt_ = Time::kFixedDeltaTime;
+
+    // Scratch lists, kept to avoid allocating per query.
+    ShapeSink sink_;
+    struct Scored {
+        Collider2D* collider;
+        float distance;
+    };
+    std::vector<Scored> scored_;
+    std::vector<Collider2D*> hits_;
+    std::vector<RaycastHit2D> casts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Database.h"
+#include "core/Gaming.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Paths.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+
+// An empty world, registry and save folder for each test.
+class PlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Shutdown();
+        ProjectNembra::Gaming::Reset();
+        char tmpl[] = "/tmp/nembra-play-XXXXXX";
+        dataDir_ = mkdtemp(tmpl);
+        engine::Paths::SetDataDir(dataDir_);
+        ZelkoraAddOns::Database::ClearCache();
+    }
+    void TearDown() override {
+        engine::Engine::Shutdown();
+        engine::SceneManager::ClearBuilders();
+        ProjectNembra::Gaming::Reset();
+        ZelkoraAddOns::Database::ClearCache();
+        engine::Paths::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+    std::filesystem::path dataDir_;
+};
