@@ -91,6 +91,7 @@ void Engine::Shutdown() {
     Input::Reset();
     L().accumulator = 0;
     L().collections = 0;
+    for (size_t i = 0; i < L().systems.size(); ++i) L().systems[i]->Shutdown();
 }
 
 }  // namespace engine

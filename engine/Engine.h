@@ -17,6 +17,8 @@ public:
     virtual void PhysicsStep(float /*dt*/) {}
     // After LateUpdate of each frame.
     virtual void Render() {}
+    // At the end of Engine::Shutdown, once every scene has ended: back to the defaults.
+    virtual void Shutdown() {}
 };
 
 class Engine {

@@ -12,6 +12,7 @@ float CameraBlend::Weight(float share) const {
     switch (style) {
         case Style::Cut: return 1.0f;
         case Style::Linear: return t;
+        case Style::Custom: return EaseValue(ease, t);
         case Style::EaseInOut: return t * t * (3.0f - 2.0f * t);
     }
     return 1.0f;
@@ -36,7 +37,7 @@ void CameraBrain::ManualUpdate(float dt) {
             blending_ = hadLive && blend_.style != CameraBlend::Style::Cut && blend_.time > 0.0f;
             blendElapsed_ = 0.0f;
             blendDuration_ = blend_.time;
-            blendStyle_ = blend_.style;
+            blendUsed_ = blend_;
         } else {
             blending_ = false;
         }
@@ -53,8 +54,12 @@ void CameraBrain::ManualUpdate(float dt) {
             fromState_ = from->State();
         }
         blendElapsed_ += dt;
-        const float share = blendDuration_ > 0.0f ? blendElapsed_ / blendDuration_ : 1.0f;
-        output_ = CameraState::Lerp(fromState_, output_, CameraBlend{blendStyle_, blendDuration_}.Weight(share));
+        // A sum of frame steps lands on the blend time even when rounding falls just short.
+        constexpr float kTimeEpsilon = 1e-4f;
+        const float share = blendDuration_ > 0.0f && blendElapsed_ < blendDuration_ - kTimeEpsilon
+                                ? blendElapsed_ / blendDuration_
+                                : 1.0f;
+        output_ = CameraState::Lerp(fromState_, output_, blendUsed_.Weight(share));
         if (share >= 1.0f) {
             blending_ = false;
             from_.Reset();

@@ -5,6 +5,7 @@
 // camera live it leaves the camera alone, and the first camera to go live after that is
 // cut to. The real camera keeps its own z.
 #include "engine/Component.h"
+#include "engine/Ease.h"
 #include "engine/Lifetime.h"
 #include "engine/camera/CameraState.h"
 
@@ -14,9 +15,11 @@ class Camera;
 class VirtualCamera;
 
 struct CameraBlend {
-    enum class Style { Cut, EaseInOut, Linear };
+    // EaseInOut is a smoothstep; Custom follows `ease`, any of the tween eases.
+    enum class Style { Cut, EaseInOut, Linear, Custom };
     Style style = Style::EaseInOut;
     float time = 2.0f;
+    Ease ease = Ease::InOutSine;
 
     // Blend weight of the incoming camera at a share of the blend time.
     float Weight(float share) const;
@@ -50,7 +53,7 @@ private:
     CameraState fromState_;
     float blendElapsed_ = 0.0f;
     float blendDuration_ = 0.0f;
-    CameraBlend::Style blendStyle_ = CameraBlend::Style::EaseInOut;
+    CameraBlend blendUsed_;  // the blend under way (the default may change meanwhile)
     CameraState output_;
 };
 

@@ -5,7 +5,9 @@
 // the camera back in over time instead of snapping (0 = at once).
 //
 // Sits on the virtual camera's object; the camera consults it while it is enabled.
-// Concave polygons keep the view's corners inside, which is close but not exact.
+// The view is kept exactly inside any simple polygon where it fits; where it cannot fit
+// (a passage narrower than the view) a concave shape keeps the view's corners inside as
+// well as it can, and a convex one centres the view across.
 #include <vector>
 
 #include "engine/Component.h"
@@ -13,12 +15,20 @@
 
 namespace engine {
 
+class Collider2D;
+
 class Confiner : public Component {
 public:
     void SetBoundingBox(Vec2 min, Vec2 max);
     // Corners of a polygon in world space, in either winding. Fewer than three clears it.
     void SetBoundingShape(std::vector<Vec2> worldPolygon);
-    void ClearBoundingShape() { shape_.clear(); }
+    // The shape of a box, polygon (its first path) or circle collider, in world space as it
+    // stands now; other colliders give their bounds. Null clears the shape.
+    void SetBoundingShape(const Collider2D* collider);
+    void ClearBoundingShape() {
+        shape_.clear();
+        convex_ = false;
+    }
     const std::vector<Vec2>& BoundingShape() const { return shape_; }
     bool HasShape() const { return shape_.size() >= 3; }
 
@@ -44,8 +54,16 @@ private:
     bool Inside(Vec2 p) const;
     Vec2 NearestOnBoundary(Vec2 p) const;
     bool IsAxisAlignedBox(Vec2& min, Vec2& max) const;
+    // Centres at which a view of the given half extents lies inside the convex shape.
+    std::vector<Vec2> Eroded(Vec2 half) const;
+    // The view centred at c lies inside the shape (its rim may touch).
+    bool ViewFits(Vec2 c, Vec2 half) const;
+    // The fitting centre nearest to position; false when the view fits nowhere.
+    bool FitInside(Vec2 position, Vec2 half, Vec2& out) const;
+    Vec2 ConvexDisplacement(Vec2 position, Vec2 half) const;
 
     std::vector<Vec2> shape_;
+    bool convex_ = false;
     bool confineScreenEdges_ = true;
     float damping_ = 0.0f;
     Vec2 applied_;

@@ -18,6 +18,17 @@ void DollyCart::SetPosition(float share) {
     Place();
 }
 
+float DollyCart::Distance() const {
+    DollyTrack* track = track_.Get();
+    return track ? position_ * track->Length() : 0.0f;
+}
+
+void DollyCart::SetDistance(float distance) {
+    DollyTrack* track = track_.Get();
+    const float length = track ? track->Length() : 0.0f;
+    SetPosition(length > 0.0f ? distance / length : 0.0f);
+}
+
 void DollyCart::Place() {
     DollyTrack* track = track_.Get();
     if (!track) return;

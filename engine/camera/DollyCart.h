@@ -1,7 +1,8 @@
 #pragma once
-// Moves its object along a DollyTrack at a steady speed in world units per second (on a
-// looped track it goes round; otherwise it stops at the end). Put a VirtualCamera on the
-// same object for a dolly shot.
+// Moves its object along a DollyTrack at a steady speed in the track's units per second
+// (on a looped track it goes round; otherwise it stops at the end), or holds it where it
+// is put: by a share of the track's length or by a distance along it. Put a VirtualCamera
+// on the same object for a dolly shot.
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 
@@ -16,6 +17,9 @@ public:
     // Place on the track as a share of its length.
     float Position() const { return position_; }
     void SetPosition(float share);
+    // Place on the track as a distance from its start.
+    float Distance() const;
+    void SetDistance(float distance);
     float Speed() const { return speed_; }
     void SetSpeed(float unitsPerSecond) { speed_ = unitsPerSecond; }
 

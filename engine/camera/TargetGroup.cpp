@@ -46,6 +46,13 @@ bool TargetGroup::IsEmpty() const {
 }
 
 Vec3 TargetGroup::Position() const {
+    const Vec3 mean = AveragePosition();
+    if (positionMode_ == GroupPositionMode::GroupAverage || IsEmpty()) return mean;
+    const Vec2 c = BoundingBox().Center();
+    return {c.x, c.y, mean.z};
+}
+
+Vec3 TargetGroup::AveragePosition() const {
     Vec3 sum;
     float total = 0.0f;
     for (const Member& m : members_) {
@@ -63,7 +70,7 @@ void TargetGroup::ForEachWeighted(Fn&& fn) const {
     for (const Member& m : members_)
         if (m.target) heaviest = std::max(heaviest, m.weight);
     if (heaviest <= 0.0f) return;
-    const Vec2 mean = Position().xy();
+    const Vec2 mean = AveragePosition().xy();
     for (const Member& m : members_) {
         const Object* o = m.target.Get();
         if (!o || m.weight <= 0.0f) continue;
@@ -73,7 +80,7 @@ void TargetGroup::ForEachWeighted(Fn&& fn) const {
 }
 
 TargetGroup::Bounds TargetGroup::BoundingBox() const {
-    const Vec2 mean = Position().xy();
+    const Vec2 mean = AveragePosition().xy();
     Bounds b{mean, mean};
     bool first = true;
     ForEachWeighted([&](Vec2 p, float r) {

@@ -3,10 +3,10 @@
 // pulls the centre and the bounds; 0 leaves it out) and a radius (the room around it
 // that should stay in view). The game adds, removes and re-weights members over time.
 //
-// Position is the weighted mean of the members. The bounds take each member at its weight
-// relative to the heaviest one: it sits that share of the way from the mean to its own
-// position, with that share of its radius, so a member faded in by weight widens the
-// frame smoothly.
+// The bounds take each member at its weight relative to the heaviest one: it sits that
+// share of the way from the weighted mean to its own position, with that share of its
+// radius, so a member faded in by weight widens the frame smoothly. The group's position
+// is the centre of those bounds (the default) or the weighted mean of the members.
 #include <vector>
 
 #include "engine/Component.h"
@@ -16,6 +16,11 @@
 namespace engine {
 
 class Object;
+
+enum class GroupPositionMode {
+    GroupCenter,   // centre of the weighted bounds
+    GroupAverage,  // weighted mean of the members' positions
+};
 
 class TargetGroup : public Component {
 public:
@@ -47,12 +52,19 @@ public:
     float Radius(int index) const;
     void SetRadius(int index, float radius);
 
+    GroupPositionMode PositionMode() const { return positionMode_; }
+    void SetPositionMode(GroupPositionMode mode) { positionMode_ = mode; }
+
     // True when no living member has a weight above 0.
     bool IsEmpty() const;
+    // Where the group stands, by the position mode (z: the members' weighted mean z); the
+    // group object's own position when empty.
+    Vec3 Position() const;
     // Weighted mean of the members' world positions; the group object's own position
     // when empty.
-    Vec3 Position() const;
-    // Box around the weighted members and their radii (a point box at Position() when empty).
+    Vec3 AveragePosition() const;
+    // Box around the weighted members and their radii (a point box at the group object's
+    // position when empty).
     Bounds BoundingBox() const;
     // Radius of the circle around Position() that holds every weighted member's circle.
     float BoundingRadius() const;
@@ -61,6 +73,7 @@ private:
     template <class Fn>
     void ForEachWeighted(Fn&& fn) const;
     std::vector<Member> members_;
+    GroupPositionMode positionMode_ = GroupPositionMode::GroupCenter;
 };
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 // The shape of an object in the 2D physics world. A collider moves with the Rigidbody2D on
 // its own object or its nearest parent; with none, it is a static collider of its own. Its
 // layer and tag are those of its object. A trigger reports overlaps (OnTriggerEnter2D, Stay,
-// Exit) instead of pushing back; solid colliders on bodies report collisions.
+// Exit) instead of pushing back; solid colliders on bodies report collisions. A trigger
+// overlap counts between any two colliders not on the same body, whatever their body types
+// (two colliders without a Rigidbody2D included); collisions need a dynamic body on one side.
+// Switching a collider or its object off, or destroying it, sends the exits at once (a side
+// that is being destroyed, or whose scene is ending, hears none).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -111,7 +115,6 @@ private:
     bool warned_ = false;
     int index_ = -1;
     int layer_ = 0;
-    int64_t movedEpoch_ = -1;
     // Pose of the shape relative to its body (world pose for a collider of its own).
     Vec2 placedPosition_;
     float placedRotation_ = 0;

@@ -31,6 +31,7 @@ public:
     static PhysicsWorld* Existing();
 
     void PhysicsStep(float dt) override;
+    void Shutdown() override { Reset(); }
 
     // Settings.
     Vec2 gravity;
@@ -45,15 +46,21 @@ public:
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
     void RefreshBody(Rigidbody2D& rb);  // type, damping, enabled state and mass
+    void ApplyMass(Rigidbody2D& rb);
     void AddCollider(Collider2D& c);
-    void RemoveCollider(Collider2D& c);
+    // With notify, the colliders it overlapped hear their exits at once (not from destructors).
+    void RemoveCollider(Collider2D& c, bool notify = true);
     // Brings one collider up to date before a question about it.
     void Prepare(const Collider2D& c);
+    // Brings the mass of one body up to date.
+    void PrepareBody(const Rigidbody2D& rb);
+    // The nearest body on the collider's object or its parents; null for none.
+    static Rigidbody2D* FindBody(const Collider2D& c);
 
     // Builds what is pending and, when full, syncs every moved object.
     void Sync(bool full);
     void Reset();
-    int BodyCount() const { return world_ ? world_->GetBodyCount() : 0; }
+    int BodyCount();
 
     // Queries.
     struct Filter {
@@ -64,12 +71,14 @@ public:
     Collider2D* OverlapPoint(Vec2 point, Filter filter);
     // Hits nearest first into the scratch list; returns it.
     const std::vector<Collider2D*>& OverlapCircle(Vec2 center, float radius, Filter filter);
-    void CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, Filter filter, bool all,
-                    std::vector<RaycastHit2D>& out);
+    // Hits nearest first (only the nearest unless all) into the scratch list; returns it.
+    const std::vector<RaycastHit2D>& CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                Filter filter, bool all);
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, Filter filter);
     Vec2 ClosestPoint(const Collider2D& c, Vec2 position);
     bool OverlapPoint(const Collider2D& c, Vec2 point);
     Bounds2D Bounds(const Collider2D& c);
+    int ShapeCount(const Collider2D& c);
 
 private:
     PhysicsWorld();
@@ -78,11 +87,11 @@ private:
         int count = 0;
         std::array<Vec2, Collision2D::kMaxContacts> points{};
         std::array<float, Collision2D::kMaxContacts> separations{};
-        Vec2 normal;  // from pair.a toward pair.b
+        Vec2 normal;            // from pair.a toward pair.b
         Vec2 relativeVelocity;  // b's body relative to a's
     };
     struct Pair {
-        Collider2D* a;
+        Collider2D* a;  // the lower serial
         Collider2D* b;
         int64_t seen;
         bool fresh;
@@ -106,7 +115,6 @@ private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     b2World& World();
     void CreateBody(Rigidbody2D& rb);
-    void ApplyMass(Rigidbody2D& rb);
     void FlushMass();
     Placement Place(const Collider2D& c) const;
     void Build(Collider2D& c, const Placement& p);
@@ -116,15 +124,17 @@ private:
     void PostStep(float dt);
     void TrackTriggers();
     void TrackCollisions();
+    bool Live(const Rigidbody2D& rb) const;
     bool Live(const Collider2D& c) const;
-    bool Moved(const Collider2D& c) const;
     bool Accepts(const Collider2D& c, Filter filter) const;
-    void Mark(std::vector<Pair>& pairs, PairMap& index, Collider2D* x, Collider2D* y, Pair** out);
+    Pair* Mark(std::vector<Pair>& pairs, PairMap& index, Collider2D* x, Collider2D* y);
     void ErasePair(std::vector<Pair>& pairs, PairMap& index, size_t i);
     void EmitChanges(std::vector<Pair>& pairs, PairMap& index, bool triggers);
-    void Deliver(std::vector<Event>& events);
+    void DropPairsOf(const Collider2D& c, bool notify);
+    void Deliver();
     void DeliverSide(const Event& e, bool sideA);
-    void TryRelease();
+    void Refilter();
+    float SweepLength(Vec2 origin, float radius, float distance);
     template <class F>
     void Query(const b2AABB& box, F&& onFixture);
 
@@ -136,9 +146,9 @@ private:
     PairMap triggerIndex_, collisionIndex_;
     std::vector<Event> events_;
     int64_t epoch_ = 0;
-    bool retestAll_ = false;
-    int busy_ = 0;
-    float lastDt_ = Time::kFixedDeltaTime;
+    bool reattach_ = false;  // a body came or went: colliders look for theirs again
+    int delivering_ = 0;
+    bool stepping_ = false;
 
     // Scratch lists, kept to avoid allocating per query.
     ShapeSink sink_;

@@ -120,16 +120,22 @@ private:
 
     // Simulation state, owned by PhysicsWorld.
     b2Body* body_ = nullptr;
-    bool registered_ = false;
+    bool registered_ = false;  // from Awake until destroyed
+    bool active_ = false;      // between OnEnable and OnDisable
     int index_ = -1;
     bool massDirty_ = false;
-    int64_t movedEpoch_ = -1;  // teleported or re-enabled in this epoch
-    Vec2 syncedPosition_;      // the object's pose as the simulation last saw it
+    Vec2 syncedPosition_;  // the object's pose as the simulation last saw it
     float syncedRotation_ = 0;
     bool hasMovePosition_ = false;
     bool hasMoveRotation_ = false;
     Vec2 movePosition_;
     float moveRotation_ = 0;
+    // Kept over one step: the pose at its start (for frozen axes) and the velocity that a
+    // MovePosition / MoveRotation replaced.
+    Vec2 stepStart_;
+    Vec2 stepStartVelocity_;  // for the impact speed of collisions that begin in the step
+    Vec2 savedVelocity_;
+    float savedAngularVelocity_ = 0;
 };
 
 }  // namespace engine

@@ -47,6 +47,9 @@ Vec3 CatmullRomPath::SegmentPoint(int segment, float u) const {
     segment = std::clamp(segment, 0, segments - 1);
     u = mathf::Clamp01(u);
     const Vec3 p1 = At(segment), p2 = At(segment + 1);
+    // The ends of a segment are its knots exactly, so a mover finishes on its point.
+    if (u == 0.0f) return p1;
+    if (u == 1.0f) return p2;
     Vec3 p0 = At(segment - 1), p3 = At(segment + 2);
     // A neighbour on top of its end (a two-point closed path) gives no direction: mirror.
     if (Same(p0, p1)) p0 = p1 * 2.0f - p2;

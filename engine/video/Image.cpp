@@ -8,28 +8,52 @@
 #include <cstring>
 
 #include "engine/Log.h"
-#include "engine/video/RenderContext.h"
 
 namespace engine {
 namespace {
 constexpr int kSmallestLevelSide = 4;
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint32_t ToByte(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Straight ARGB (as SDL surfaces hold it) to premultiplied.
+uint32_t Premultiply(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    const uint32_t r = (((p >> 16) & 0xFF) * a + 127) / 255;
+    const uint32_t g = (((p >> 8) & 0xFF) * a + 127) / 255;
+    const uint32_t b = ((p & 0xFF) * a + 127) / 255;
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+uint32_t Unpremultiply(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 255 || a == 0) return a == 0 ? 0 : p;
+    const uint32_t r = std::min<uint32_t>(255, (((p >> 16) & 0xFF) * 255 + a / 2) / a);
+    const uint32_t g = std::min<uint32_t>(255, (((p >> 8) & 0xFF) * 255 + a / 2) / a);
+    const uint32_t b = std::min<uint32_t>(255, ((p & 0xFF) * 255 + a / 2) / a);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
 }  // namespace
 
-uint32_t Image::Pack(Color c) {
-    return (uint32_t{ToByte(c.a)} << 24) | (uint32_t{ToByte(c.r)} << 16) | (uint32_t{ToByte(c.g)} << 8) | ToByte(c.b);
+uint32_t Image::PackPremultiplied(Color c) {
+    const float a = std::clamp(c.a, 0.0f, 1.0f);
+    return (ToByte(a) << 24) | (ToByte(c.r * a) << 16) | (ToByte(c.g * a) << 8) | ToByte(c.b * a);
 }
 
-Color Image::Unpack(uint32_t p) {
-    constexpr float k = 1.0f / 255.0f;
-    return {((p >> 16) & 0xFF) * k, ((p >> 8) & 0xFF) * k, (p & 0xFF) * k, ((p >> 24) & 0xFF) * k};
+Color Image::UnpackPremultiplied(uint32_t p) {
+    const float a = (p >> 24) / 255.0f;
+    if (a <= 0) return Color::Clear();
+    const float k = 1.0f / (255.0f * a);
+    return {std::min(1.0f, ((p >> 16) & 0xFF) * k), std::min(1.0f, ((p >> 8) & 0xFF) * k),
+            std::min(1.0f, (p & 0xFF) * k), a};
 }
 
-Image::Image(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(size_t(width_) * height_, 0u) {}
-
-Image::~Image() { DropTextures(); }
+Image::Image(int width, int height) : width_(std::clamp(width, 1, kMaxSide)), height_(std::clamp(height, 1, kMaxSide)) {
+    if (width > kMaxSide || height > kMaxSide)
+        Log::Error("Image: ", width, "x", height, " is larger than ", kMaxSide, " a side; made ", width_, "x", height_);
+    pixels_.assign(size_t(width_) * height_, 0u);
+}
 
 std::shared_ptr<Image> Image::Create(int width, int height) { return std::make_shared<Image>(width, height); }
 
@@ -42,9 +66,11 @@ std::shared_ptr<Image> Image::FromSurface(const SDL_Surface* surface) {
     }
     auto image = Create(argb->w, argb->h);
     SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(image->pixels_.data() + size_t(y) * argb->w, static_cast<const uint8_t*>(argb->pixels) + size_t(y) * argb->pitch,
-                    size_t(argb->w) * 4);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + size_t(y) * argb->pitch);
+        uint32_t* dst = image->pixels_.data() + size_t(y) * image->width_;
+        for (int x = 0; x < argb->w; ++x) dst[x] = Premultiply(src[x]);
+    }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     return image;
@@ -63,24 +89,26 @@ std::shared_ptr<Image> Image::Load(const std::filesystem::path& file) {
 
 Color Image::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-    return Unpack(pixels_[size_t(y) * width_ + x]);
+    return UnpackPremultiplied(pixels_[size_t(y) * width_ + x]);
 }
 
 void Image::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[size_t(y) * width_ + x] = Pack(c);
+    pixels_[size_t(y) * width_ + x] = PackPremultiplied(c);
 }
 
-void Image::Fill(Color c) { std::fill(pixels_.begin(), pixels_.end(), Pack(c)); }
+void Image::Fill(Color c) { std::fill(pixels_.begin(), pixels_.end(), PackPremultiplied(c)); }
 
 void Image::MarkChanged() {
+    std::lock_guard<std::mutex> lock(levelsMutex_);
     levels_.clear();
-    DropTextures();
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels_.data()), width_, height_, 32,
-                                                              width_ * 4, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<uint32_t> straight(pixels_.size());
+    for (size_t i = 0; i < pixels_.size(); ++i) straight[i] = Unpremultiply(pixels_[i]);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error("Image: cannot save ", file.string(), ": ", SDL_GetError());
         return false;
@@ -104,74 +132,37 @@ int Image::LevelFor(float drawnPixels) const {
     return std::clamp(level, 0, LevelCount() - 1);
 }
 
-const Image::Level& Image::GetLevel(int level) {
-    // levels_[i] holds level i + 1; each is the 2x2 mean of the one before, weighted by
-    // alpha so that transparent pixels do not darken the colour of the edges.
+Image::Level Image::GetLevel(int level) const {
+    level = std::clamp(level, 0, LevelCount() - 1);
+    if (level == 0) return {width_, height_, pixels_.data()};
+    std::lock_guard<std::mutex> lock(levelsMutex_);
+    // levels_[i] holds level i + 1; each is the 2x2 mean of the one before (premultiplied,
+    // so transparent pixels do not darken the edges).
     while (static_cast<int>(levels_.size()) < level) {
         const int sw = levels_.empty() ? width_ : levels_.back().width;
         const int sh = levels_.empty() ? height_ : levels_.back().height;
-        const std::vector<uint32_t>& src = levels_.empty() ? pixels_ : levels_.back().pixels;
-        Level next;
+        const uint32_t* src = levels_.empty() ? pixels_.data() : levels_.back().pixels.data();
+        OwnedLevel next;
         next.width = sw / 2;
         next.height = sh / 2;
         next.pixels.resize(size_t(next.width) * next.height);
         for (int y = 0; y < next.height; ++y)
             for (int x = 0; x < next.width; ++x) {
-                uint32_t a = 0, r = 0, g = 0, b = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const uint32_t p = src[size_t(2 * y + (k >> 1)) * sw + 2 * x + (k & 1)];
-                    const uint32_t pa = p >> 24;
-                    a += pa;
-                    r += ((p >> 16) & 0xFF) * pa;
-                    g += ((p >> 8) & 0xFF) * pa;
-                    b += (p & 0xFF) * pa;
-                }
+                const uint32_t* p0 = src + size_t(2 * y) * sw + 2 * x;
+                const uint32_t* p1 = p0 + sw;
+                const uint32_t q[4] = {p0[0], p0[1], p1[0], p1[1]};
                 uint32_t out = 0;
-                if (a > 0) out = ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
-                else out = src[size_t(2 * y) * sw + 2 * x] & 0x00FFFFFFu;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    uint32_t sum = 2;
+                    for (uint32_t v : q) sum += (v >> shift) & 0xFF;
+                    out |= (sum / 4) << shift;
+                }
                 next.pixels[size_t(y) * next.width + x] = out;
             }
         levels_.push_back(std::move(next));
     }
-    return levels_[level - 1];
-}
-
-SDL_Texture* Image::Texture(int level) {
-    SDL_Renderer* renderer = RenderContext::Renderer();
-    if (!renderer) return nullptr;
-    if (textureGeneration_ != RenderContext::Generation()) {
-        // Textures of an earlier renderer went with it.
-        textures_.clear();
-        textureGeneration_ = RenderContext::Generation();
-    }
-    level = std::clamp(level, 0, LevelCount() - 1);
-    if (static_cast<int>(textures_.size()) <= level) textures_.resize(level + 1, nullptr);
-    if (textures_[level]) return textures_[level];
-
-    int w = width_, h = height_;
-    const uint32_t* data = pixels_.data();
-    if (level > 0) {
-        const Level& l = GetLevel(level);
-        w = l.width;
-        h = l.height;
-        data = l.pixels.data();
-    }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!texture) {
-        Log::Error("Image: cannot make a texture of ", w, "x", h, ": ", SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(texture, nullptr, data, w * 4);
-    SDL_SetTextureScaleMode(texture, RenderContext::Software() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    textures_[level] = texture;
-    return texture;
-}
-
-void Image::DropTextures() {
-    if (textureGeneration_ == RenderContext::Generation() && RenderContext::Renderer())
-        for (SDL_Texture* t : textures_)
-            if (t) SDL_DestroyTexture(t);
-    textures_.clear();
+    const OwnedLevel& l = levels_[level - 1];
+    return {l.width, l.height, l.pixels.data()};
 }
 
 }  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// Type faces through SDL_ttf. Faces are found on the system from a fallback list per
+// style; a style whose face is missing borrows another one (an italic borrows the upright
+// face and is slanted when drawn). Each face is opened once per pixel size, and every
+// glyph is rasterised once per face and size into a white image whose alpha is coverage.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/video/Image.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
+
+inline FontStyle MakeFontStyle(bool bold, bool italic) {
+    return static_cast<FontStyle>((bold ? 1 : 0) | (italic ? 2 : 0));
+}
+inline bool IsBold(FontStyle s) { return (static_cast<int>(s) & 1) != 0; }
+inline bool IsItalic(FontStyle s) { return (static_cast<int>(s) & 2) != 0; }
+
+struct Glyph {
+    std::shared_ptr<Image> image;  // null for glyphs without ink (spaces)
+    // The image's top-left corner relative to the pen on the baseline: x right, y up.
+    int offsetX = 0, offsetY = 0;
+    int advance = 0;
+};
+
+class Font {
+public:
+    // The face of a style at a pixel size (1..512), opened on first use; null when no face
+    // at all could be found (one error line then).
+    static Font* Get(FontStyle style, int pixelSize);
+    // The file used for a style, or empty when none of its candidates exists.
+    static std::filesystem::path FaceFile(FontStyle style);
+    // Replaces the candidate files of a style (tried in order), for tests and content.
+    static void SetCandidates(FontStyle style, std::vector<std::filesystem::path> files);
+    // Back to the system's usual places.
+    static void ResetCandidates();
+    // Closes every face and forgets every glyph.
+    static void ClearCache();
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    FontStyle Style() const { return style_; }
+    int PixelSize() const { return size_; }
+    int Ascent() const { return ascent_; }
+    int Descent() const { return descent_; }  // below the baseline, as a positive number
+    int LineHeight() const { return lineSkip_; }
+    // The face has no slant of its own although italic was asked for: draw it slanted.
+    bool NeedsSlant() const { return needsSlant_; }
+
+    const Glyph& GlyphOf(char32_t c);
+    int Advance(char32_t c) { return GlyphOf(c).advance; }
+    int Kerning(char32_t previous, char32_t c) const;
+
+private:
+    Font(TTF_Font* font, FontStyle style, int size, bool needsSlant);
+
+    TTF_Font* font_;
+    FontStyle style_;
+    int size_;
+    int ascent_ = 0, descent_ = 0, lineSkip_ = 0;
+    bool needsSlant_;
+    std::map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/video/ParallelFor.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+class Pool {
+public:
+    Pool() {
+        int n = static_cast<int>(std::thread::hardware_concurrency());
+        if (const char* cap = std::getenv("NEMBRA_RENDER_THREADS")) n = std::atoi(cap);
+        n = std::clamp(n, 1, 8);
+        for (int i = 1; i < n; ++i) workers_.emplace_back([this] { Loop(); });
+    }
+    ~Pool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : workers_) t.join();
+    }
+    int Threads() const { return static_cast<int>(workers_.size()) + 1; }
+
+    void Run(int count, const std::function<void(int)>& work) {
+        if (count <= 0) return;
+        if (workers_.empty() || count == 1) {
+            for (int i = 0; i < count; ++i) work(i);
+            return;
+        }
+        std::lock_guard<std::mutex> runLock(runMutex_);  // one batch at a time
+        {
+            // A worker that woke too late for the last batch finishes with it first.
+            std::unique_lock<std::mutex> lock(mutex_);
+            done_.wait(lock, [&] { return active_ == 0; });
+            work_.store(&work);
+            count_.store(count);
+            next_.store(0);
+            pending_ = count;
+            ++batch_;
+        }
+        wake_.notify_all();
+        Drain();
+        std::unique_lock<std::mutex> lock(mutex_);
+        // Every worker leaves the batch before the next one can start.
+        done_.wait(lock, [&] { return pending_ == 0 && active_ == 0; });
+    }
+
+private:
+    void Drain() {
+        for (;;) {
+            const int i = next_.fetch_add(1);
+            if (i >= count_.load()) return;
+            (*work_.load())(i);
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (--pending_ == 0) done_.notify_all();
+        }
+    }
+    void Loop() {
+        uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || batch_ != seen; });
+                if (stop_) return;
+                seen = batch_;
+                ++active_;
+            }
+            Drain();
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (--active_ == 0) done_.notify_all();
+        }
+    }
+
+    std::vector<std::thread> workers_;
+    std::mutex mutex_, runMutex_;
+    std::condition_variable wake_, done_;
+    std::atomic<const std::function<void(int)>*> work_{nullptr};
+    std::atomic<int> count_{0};
+    int pending_ = 0;
+    int active_ = 0;  // workers inside the current batch
+    std::atomic<int> next_{0};
+    uint64_t batch_ = 0;
+    bool stop_ = false;
+};
+
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
+
+}  // namespace
+
+void ParallelFor::Run(int count, const std::function<void(int)>& work) { ThePool().Run(count, work); }
+int ParallelFor::ThreadCount() { return ThePool().Threads(); }
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Applies a camera's PostEffects to a finished frame. The glow and the blur work on a copy
+// at a quarter of the frame's size and are scaled back up, which keeps them cheap.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Image;
+class PostEffects;
+
+class PostProcessor {
+public:
+    void Apply(Canvas& frame, const PostEffects& effects);
+
+private:
+    void Downsample(const Canvas& frame);
+    void BlurQuarter(std::vector<float>& buf, float radius);
+    void UpsampleReplace(Canvas& frame, const std::vector<float>& src);
+    void UpsampleAdd(Canvas& frame, const std::vector<float>& src, const float gain[3]);
+    void ApplyLut(Canvas& frame, const PostEffects& effects);
+
+    int qw_ = 0, qh_ = 0;               // quarter size
+    std::vector<float> quarter_;        // rgb, premultiplied
+    std::vector<float> bright_;         // rgb
+    std::vector<float> scratch_;
+    std::vector<uint32_t> packed_;      // packed quarter image for upsampling
+    const Image* lutSource_ = nullptr;  // tables below are made from this
+    float lutAmount_ = -1;
+    std::array<std::array<uint8_t, 256>, 3> lutTables_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/video/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/video/ParallelFor.h"
+#include "engine/video/PostEffects.h"
+#include "engine/video/Renderer.h"
+#include "engine/video/ScreenSpaceDrawer.h"
+#include "engine/video/VideoSystem.h"
+
+namespace engine {
+namespace {
+struct SortKey {
+    int groupLayer, groupOrder;
+    uint64_t groupIndex;  // creation of the group (or of the renderer when ungrouped)
+    int layer, order;
+    uint64_t index;
+    Renderer* renderer;
+};
+
+bool operator<(const SortKey& a, const SortKey& b) {
+    if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
+    if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+    if (a.groupIndex != b.groupIndex) return a.groupIndex < b.groupIndex;
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.index < b.index;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(VideoSystem& video) : video_(video) {}
+RenderSystem::~RenderSystem() { Engine::RemoveSystem(this); }
+
+Affine2 RenderSystem::ScreenToFrame(const Canvas& frame) {
+    return Affine2::Scale({static_cast<float>(frame.Width()) / Screen::Width(),
+                           static_cast<float>(frame.Height()) / Screen::Height()});
+}
+
+Affine2 RenderSystem::WorldToFrame(const Camera& camera, const Canvas& frame) {
+    const Vec3 eye = camera.transform().Position();
+    const float k = 1.0f / camera.WorldPerPixel();
+    const Affine2 worldToScreen{k, 0, 0, k, -eye.x * k + Screen::Width() * 0.5f, -eye.y * k + Screen::Height() * 0.5f};
+    return ScreenToFrame(frame) * worldToScreen;
+}
+
+std::vector<Renderer*> RenderSystem::SortedRenderers() {
+    std::vector<SortKey> keys;
+    const auto& all = Renderer::All();
+    keys.reserve(all.size());
+    std::vector<std::pair<const SortingGroup*, uint64_t>> groupIndex;
+    for (Renderer* r : all) {
+        if (!r->IsActiveAndEnabled()) continue;
+        SortKey k{};
+        k.layer = r->SortingLayerValue();
+        k.order = r->SortingOrder();
+        k.index = r->CreationIndex();
+        k.renderer = r;
+        const SortingGroup* group = r->gameObject().GetComponentInParent<SortingGroup>();
+        if (group && group->IsActiveAndEnabled()) {
+            k.groupLayer = Renderer::SortingLayerIndex(group->SortingLayerName());
+            k.groupOrder = group->SortingOrder();
+            auto it = std::find_if(groupIndex.begin(), groupIndex.end(), [&](auto& g) { return g.first == group; });
+            if (it == groupIndex.end()) it = groupIndex.insert(groupIndex.end(), {group, r->CreationIndex()});
+            k.groupIndex = it->second;
+        } else {
+            k.groupLayer = k.layer;
+            k.groupOrder = k.order;
+            k.groupIndex = k.index;
+        }
+        keys.push_back(k);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<Renderer*> out;
+    out.reserve(keys.size());
+    for (const SortKey& k : keys) out.push_back(k.renderer);
+    return out;
+}
+
+void RenderSystem::DrawFrame() {
+    Canvas& frame = video_.Frame();
+    frame.ResetClip();
+    frame.SetBlendMode(BlendMode::Alpha);
+    drawn_ = 0;
+    Camera* camera = Camera::Main();
+    if (camera) {
+        const Color background = camera->BackgroundColor().WithAlpha(1.0f);
+        const int clearBands = std::clamp(frame.Height() / 64, 1, 2 * ParallelFor::ThreadCount());
+        ParallelFor::Run(clearBands, [&](int band) {
+            const int y0 = frame.Height() * band / clearBands, y1 = frame.Height() * (band + 1) / clearBands;
+            Canvas view(frame.Pixels() + size_t(y0) * frame.Width(), frame.Width(), y1 - y0);
+            view.Clear(background);
+        });
+        const Affine2 worldToFrame = WorldToFrame(*camera, frame);
+        frame.SetTransform(worldToFrame);
+        const std::vector<Renderer*> order = SortedRenderers();
+        drawn_ = static_cast<int>(order.size());
+        // Runs of renderers that may draw in parallel are drawn band by band, each band on
+        // its own thread and canvas over the same pixels; the others draw in between, on
+        // the whole frame. Every pixel sees the same draws in the same order either way.
+        const int bands = std::clamp(frame.Height() / 64, 1, 2 * ParallelFor::ThreadCount());
+        size_t i = 0;
+        while (i < order.size()) {
+            if (!order[i]->DrawsInParallel() || bands == 1) {
+                order[i++]->Draw(frame);
+                frame.SetTransform(worldToFrame);
+                frame.ResetClip();
+                frame.SetBlendMode(BlendMode::Alpha);
+                continue;
+            }
+            size_t end = i;
+            while (end < order.size() && order[end]->DrawsInParallel()) ++end;
+            ParallelFor::Run(bands, [&](int band) {
+                const int y0 = frame.Height() * band / bands, y1 = frame.Height() * (band + 1) / bands;
+                Canvas view(frame.Pixels(), frame.Width(), frame.Height());
+                view.SetTransform(worldToFrame);
+                view.SetClip({0, y0, frame.Width(), y1 - y0});
+                for (size_t k = i; k < end; ++k) order[k]->Draw(view);
+            });
+            i = end;
+        }
+        frame.SetBlendMode(BlendMode::Alpha);
+        frame.ResetClip();
+        if (PostEffects* fx = camera->gameObject().GetComponent<PostEffects>(); fx && fx->IsActiveAndEnabled())
+            post_.Apply(frame, *fx);
+    } else {
+        frame.Clear(Color::Black());
+    }
+    frame.SetTransform(ScreenToFrame(frame));
+    frame.ResetClip();
+    frame.SetBlendMode(BlendMode::Alpha);
+    ScreenSpaceDrawer::DrawAll(frame);
+}
+
+void RenderSystem::Render() {
+    DrawFrame();
+    video_.Present();
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/video/SdlVideoSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+
+namespace engine {
+namespace {
+constexpr int kMouseFinger = 0;
+// Touch fingers get ids after the mouse's.
+int TouchFingerId(SDL_FingerID id) { return 1 + static_cast<int>(id & 0x7FFF); }
+}  // namespace
+
+SdlVideoSystem::~SdlVideoSystem() { Close(); }
+
+bool SdlVideoSystem::Open(const std::string& title, int windowWidth, int windowHeight) {
+    if (window_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("Video: cannot start SDL video: ", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    if (windowWidth <= 0 || windowHeight <= 0) {
+        // Portrait, about 85 % of the display's height.
+        SDL_Rect usable{0, 0, 1280, 1024};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        windowHeight = std::max(320, usable.h * 85 / 100);
+        windowWidth = windowHeight * Screen::kReferenceWidth / Screen::kReferenceHeight;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        Log::Error("Video: cannot open a window: ", SDL_GetError());
+        Close();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log::Error("Video: cannot make a renderer: ", SDL_GetError());
+        Close();
+        return false;
+    }
+    FitFrame();
+    return MakeTexture();
+}
+
+void SdlVideoSystem::Close() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    sdlStarted_ = false;
+}
+
+void SdlVideoSystem::FitFrame() {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const int refW = Screen::kReferenceWidth, refH = Screen::kReferenceHeight;
+    // The largest 9:16 box inside the window.
+    int vw = ww, vh = ww * refH / refW;
+    if (vh > wh) {
+        vh = wh;
+        vw = wh * refW / refH;
+    }
+    viewW_ = std::max(1, vw);
+    viewH_ = std::max(1, vh);
+    viewX_ = (ww - viewW_) / 2;
+    viewY_ = (wh - viewH_) / 2;
+    // Draw at the box's size in output pixels (high-density displays have more), capped
+    // at the reference size.
+    int ow = ww, oh = wh;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const float density = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
+    int fw = std::min(refW, static_cast<int>(viewW_ * density));
+    int fh = std::min(refH, static_cast<int>(viewH_ * density));
+    fw = std::max(1, fw);
+    fh = std::max(1, fh);
+    if (fw != frame_.Width() || fh != frame_.Height()) frame_.Resize(fw, fh);
+}
+
+bool SdlVideoSystem::MakeTexture() {
+    if (texture_ && textureW_ == frame_.Width() && textureH_ == frame_.Height()) return true;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame_.Width(),
+                                 frame_.Height());
+    if (!texture_) {
+        Log::Error("Video: cannot make the frame texture: ", SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    textureW_ = frame_.Width();
+    textureH_ = frame_.Height();
+    return true;
+}
+
+Vec2 SdlVideoSystem::ToScreen(float windowX, float windowY) const {
+    const float fx = (windowX - viewX_) / static_cast<float>(viewW_);
+    const float fy = (windowY - viewY_) / static_cast<float>(viewH_);
+    return {std::clamp(fx, 0.0f, 1.0f) * Screen::Width(), (1.0f - std::clamp(fy, 0.0f, 1.0f)) * Screen::Height()};
+}
+
+void SdlVideoSystem::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) FitFrame();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            Input::PressFinger(kMouseFinger, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            Input::MoveFinger(kMouseFinger, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            Input::ReleaseFinger(kMouseFinger);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            const Vec2 p = ToScreen(e.tfinger.x * ww, e.tfinger.y * wh);
+            const int id = TouchFingerId(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) Input::PressFinger(id, p);
+            else if (e.type == SDL_FINGERMOTION) Input::MoveFinger(id, p);
+            else Input::ReleaseFinger(id);
+            break;
+        }
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE: Input::PressKey(Key::Escape); break;
+                case SDLK_AC_BACK: Input::PressKey(Key::Escape); break;
+                case SDLK_SPACE: Input::PressKey(Key::Space); break;
+                case SDLK_RETURN: Input::PressKey(Key::Enter); break;
+                case SDLK_LEFT: Input::PressKey(Key::Left); break;
+                case SDLK_RIGHT: Input::PressKey(Key::Right); break;
+                case SDLK_UP: Input::PressKey(Key::Up); break;
+                case SDLK_DOWN: Input::PressKey(Key::Down); break;
+                case SDLK_F1: Input::PressKey(Key::F1); break;
+                case SDLK_F2: Input::PressKey(Key::F2); break;
+                case SDLK_F3: Input::PressKey(Key::F3); break;
+                default: break;
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+bool SdlVideoSystem::PollEvents() {
+    if (!window_) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    return !quit_;
+}
+
+void SdlVideoSystem::Present() {
+    if (!window_ || !renderer_) return;
+    if (!MakeTexture()) return;
+    // The frame is opaque (the camera clears it), so premultiplied and straight agree.
+    SDL_UpdateTexture(texture_, nullptr, frame_.Pixels(), frame_.Width() * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const float kx = static_cast<float>(ow) / ww, ky = static_cast<float>(oh) / wh;
+    const SDL_Rect dst{static_cast<int>(viewX_ * kx), static_cast<int>(viewY_ * ky), static_cast<int>(viewW_ * kx),
+                       static_cast<int>(viewH_ * ky)};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/video/SpriteRenderer.h"
+
+#include "engine/video/Image.h"
+#include "engine/video/Material.h"
+#include "engine/video/Sprite.h"
+
+namespace engine {
+
+void SpriteRenderer::Draw(Canvas& canvas) {
+    if (!sprite_ || !sprite_->Texture()) return;
+    const Color tint = color_ * MaterialTint();
+    if (tint.a <= 0) return;
+    // A material with "_ColorFrom" and "_ColorTo" paints the sprite's rectangle as a
+    // gradient from its bottom to its top edge (the level backgrounds).
+    if (const auto& m = SharedMaterial(); m && m->HasColor("_ColorFrom") && m->HasColor("_ColorTo")) {
+        const Affine2 w = LocalToWorld() * sprite_->LocalQuad();
+        const Vec2 quad[4] = {w.Apply({0, 0}), w.Apply({1, 0}), w.Apply({1, 1}), w.Apply({0, 1})};
+        LinearGradient g;
+        g.fromPoint = w.Apply({0.5f, flipY_ ? 1.0f : 0.0f});
+        g.toPoint = w.Apply({0.5f, flipY_ ? 0.0f : 1.0f});
+        g.from = m->GetColor("_ColorFrom") * color_;
+        g.to = m->GetColor("_ColorTo") * color_;
+        canvas.SetBlendMode(GetBlendMode());
+        canvas.FillPolygon(quad, g);
+        return;
+    }
+    ImageDrawOptions options;
+    options.source = sprite_->TextureRect();
+    options.tint = tint;
+    options.flipX = flipX_;
+    options.flipY = flipY_;
+    options.filter = filter_;
+    // Flipping mirrors the picture about the pivot, as a negative scale would.
+    Affine2 quad = sprite_->LocalQuad();
+    if (const auto& m = SharedMaterial(); m && m->HasFloat("_Cutoff")) {
+        // Keep the bottom part of the region and of the quad alike.
+        const float fill = mathf::Clamp01(m->GetFloat("_Cutoff"));
+        if (fill <= 0) return;
+        options.source.y += options.source.height * (1.0f - fill);
+        options.source.height *= fill;
+        quad = quad * Affine2::Scale({1, fill});
+    }
+    if (flipX_) quad = Affine2::Scale({-1, 1}) * quad;
+    if (flipY_) quad = Affine2::Scale({1, -1}) * quad;
+    options.flipX = false;
+    options.flipY = false;
+    canvas.SetBlendMode(GetBlendMode());
+    canvas.DrawImage(*sprite_->Texture(), LocalToWorld() * quad, options);
+}
+
+}  // namespace engine

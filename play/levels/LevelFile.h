@@ -1,0 +1,39 @@
+#pragma once
+// Reads a level scene's file (content/levels/<scene>.json) into LevelData and checks it.
+// A broken file gives an error naming the file and the field, logged at error level;
+// nothing is thrown out.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "play/levels/LevelData.h"
+
+namespace ProjectNembra {
+
+struct LevelFileError {
+    std::string file;
+    std::string field;  // a path such as "obstacles[3].points"; empty for the whole file
+    std::string message;
+
+    // "<file>: <field>: <message>"
+    std::string What() const;
+};
+
+class LevelFile {
+public:
+    struct Result {
+        std::optional<LevelData> level;
+        std::optional<LevelFileError> error;
+        explicit operator bool() const { return level.has_value(); }
+    };
+
+    // Parses text; fileName names the source in messages.
+    static Result Parse(const std::string& text, const std::string& fileName);
+    // Reads <content>/levels/<sceneName>.json.
+    static Result Load(const std::string& sceneName);
+    static std::filesystem::path PathOf(const std::string& sceneName);
+    // The content checks that Parse runs after reading (also usable on data built in code).
+    static std::optional<LevelFileError> Validate(const LevelData& level);
+};
+
+}  // namespace ProjectNembra

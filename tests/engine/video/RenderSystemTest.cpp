@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/EngineFixture.h"
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "engine/video/Image.h"
+#include "engine/video/LineRenderer.h"
+#include "engine/video/Material.h"
+#include "engine/video/PostEffects.h"
+#include "engine/video/RenderSystem.h"
+#include "engine/video/RingRenderer.h"
+#include "engine/video/ScreenSpaceDrawer.h"
+#include "engine/video/Sprite.h"
+#include "engine/video/SpriteRenderer.h"
+#include "engine/video/SpriteShapeRenderer.h"
+#include "engine/video/VideoSystem.h"
+
+using namespace engine;
+
+namespace {
+
+// A headless frame at a tenth of the reference size (108 x 192) and a camera showing
+// 10 world units from top to bottom, so one world unit is 19.2 frame pixels.
+class RenderTest : public EngineTest {
+protected:
+    HeadlessVideoSystem video{108, 192};
+    RenderSystem render{video};
+    Camera* camera = nullptr;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Object* o = Object::Create("Main Camera");
+        o->SetTag("MainCamera");
+        camera = o->AddComponent<Camera>();
+        camera->SetOrthographicSize(5);
+        camera->SetBackgroundColor({0, 0, 0, 1});
+    }
+
+    SpriteRenderer* AddSprite(Vec2 at, Color c, int order = 0, std::shared_ptr<Sprite> sprite = nullptr) {
+        Object* o = Object::Create("sprite");
+        o->transform().SetPosition(at);
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(sprite ? sprite : square);
+        r->SetColor(c);
+        r->SetSortingOrder(order);
+        return r;
+    }
+    Color At(Vec2 world) {
+        const Vec3 s = camera->WorldToScreenPoint(world);
+        const float k = static_cast<float>(video.Frame().Width()) / Screen::Width();
+        return video.Frame().GetPixel(static_cast<int>(s.x * k), static_cast<int>(s.y * k));
+    }
+    // One world unit square.
+    std::shared_ptr<Sprite> square = Sprite::Square(10, 10);
+};
+
+}  // namespace
+
+TEST_F(RenderTest, SpriteAppearsAtItsScreenPointThroughTheCamera) {
+    camera->transform().SetPosition({2, 1, -10});
+    AddSprite({3, -1}, {0, 1, 0, 1});
+    render.DrawFrame();
+    const Vec3 s = camera->WorldToScreenPoint({3, -1, 0});
+    const float k = 108.0f / Screen::Width();
+    EXPECT_EQ(video.Frame().GetPixel(static_cast<int>(s.x * k), static_cast<int>(s.y * k)), Color(0, 1, 0, 1));
+    // Half a unit (9.6 pixels) to the side is still inside; a unit away is background.
+    EXPECT_EQ(At({3.4f, -1}), Color(0, 1, 0, 1));
+    EXPECT_EQ(At({4.0f, -1}), Color(0, 0, 0, 1));
+    EXPECT_EQ(render.DrawnCount(), 1);
+}
+
+TEST_F(RenderTest, BackgroundIsTheCameraColour) {
+    camera->SetBackgroundColor({0.2f, 0.4f, 0.6f, 0.5f});
+    render.DrawFrame();
+    const Color c = video.Frame().GetPixel(5, 5);
+    EXPECT_NEAR(c.r, 0.2f, 0.01f);
+    EXPECT_NEAR(c.b, 0.6f, 0.01f);
+    EXPECT_EQ(c.a, 1.0f);  // the frame is always opaque
+}
+
+TEST_F(RenderTest, SortingLayerThenOrderThenCreation) {
+    Renderer::SetSortingLayers({"Back", "Default", "Front"});
+    struct Case {
+        const char* layer;
+        int order;
+        Color color;
+    };
+    // Each sprite is on the same spot; the last drawn one shows.
+    AddSprite({0, 0}, {1, 0, 0, 1}, 5)->SetSortingLayerName("Back");
+    AddSprite({0, 0}, {0, 1, 0, 1}, 1);
+    AddSprite({0, 0}, {0, 0, 1, 1}, 1);  // same layer and order: made later, drawn later
+    AddSprite({0, 0}, {1, 1, 0, 1}, 0);
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), Color(0, 0, 1, 1));
+    auto* front = AddSprite({0, 0}, {1, 0, 1, 1}, -100);
+    front->SetSortingLayerName("Front");
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), Color(1, 0, 1, 1));
+    front->SetSortingLayerName("Unknown");  // counts as Default, order -100: drawn first there
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), Color(0, 0, 1, 1));
+    Renderer::SetSortingLayers({});
+}
+
+TEST_F(RenderTest, TieBreakIsCreationOrderEveryFrame) {
+    std::vector<SpriteRenderer*> all;
+    for (int i = 0; i < 20; ++i) all.push_back(AddSprite({0, 0}, {i / 20.0f, 0, 0, 1}, i % 2));
+    const std::vector<Renderer*> sorted = RenderSystem::SortedRenderers();
+    ASSERT_EQ(sorted.size(), 20u);
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        const bool sameOrder = sorted[i - 1]->SortingOrder() == sorted[i]->SortingOrder();
+        EXPECT_TRUE(sorted[i - 1]->SortingOrder() < sorted[i]->SortingOrder() ||
+                    (sameOrder && sorted[i - 1]->CreationIndex() < sorted[i]->CreationIndex()));
+    }
+    EXPECT_EQ(sorted.back(), all[19]);
+}
+
+TEST_F(RenderTest, InactiveAndDisabledRenderersAreNotDrawn) {
+    auto* hidden = AddSprite({0, 0}, {1, 0, 0, 1});
+    auto* off = AddSprite({0, 0}, {0, 1, 0, 1});
+    hidden->gameObject().SetActive(false);
+    off->SetEnabled(false);
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), Color(0, 0, 0, 1));
+    EXPECT_EQ(render.DrawnCount(), 0);
+}
+
+TEST_F(RenderTest, SortingGroupSortsItsChildrenTogether) {
+    // Group at order 10 holds a child at order -5: it still draws above a loose sprite at 3.
+    Object* group = Object::Create("group");
+    group->AddComponent<SortingGroup>()->SetSortingOrder(10);
+    Object* child = Object::Create("child", group->transform());
+    auto* r = child->AddComponent<SpriteRenderer>();
+    r->SetSprite(square);
+    r->SetColor({0, 1, 1, 1});
+    r->SetSortingOrder(-5);
+    AddSprite({0, 0}, {1, 0, 0, 1}, 3);
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), Color(0, 1, 1, 1));
+}
+
+TEST_F(RenderTest, SpriteRotationScaleAndFlipFollowTheTransform) {
+    // A sprite whose left half is red and right half blue, two units wide.
+    auto img = Image::Create(2, 1);
+    img->SetPixel(0, 0, {1, 0, 0, 1});
+    img->SetPixel(1, 0, {0, 0, 1, 1});
+    auto halves = Sprite::Create(img, 1.0f);
+    auto* r = AddSprite({0, 0}, Color::White(), 0, halves);
+    r->SetFilter(ImageFilter::Nearest);
+    render.DrawFrame();
+    EXPECT_EQ(At({-0.5f, 0}), Color(1, 0, 0, 1));
+    EXPECT_EQ(At({0.5f, 0}), Color(0, 0, 1, 1));
+    r->SetFlipX(true);
+    render.DrawFrame();
+    EXPECT_EQ(At({-0.5f, 0}), Color(0, 0, 1, 1));
+    r->SetFlipX(false);
+    r->transform().SetLocalRotation(90);  // left half now points down
+    r->transform().SetLocalScale({2, 1, 1});
+    render.DrawFrame();
+    EXPECT_EQ(At({0, -1.5f}), Color(1, 0, 0, 1));
+    EXPECT_EQ(At({0, 1.5f}), Color(0, 0, 1, 1));
+    EXPECT_EQ(At({1.5f, 0}), Color(0, 0, 0, 1));
+}
+
+TEST_F(RenderTest, SpriteColourAlphaAndMaterialTint) {
+    AddSprite({0, 0}, {1, 1, 1, 1});
+    auto* top = AddSprite({0, 0}, {1, 0, 0, 0.5f}, 1);
+    auto mat = Material::Create();
+    mat->SetColor("_Color", {1, 1, 1, 0.5f});
+    top->SetSharedMaterial(mat);
+    render.DrawFrame();
+    // Alpha 0.25 red over white.
+    const Color c = At({0, 0});
+    EXPECT_NEAR(c.r, 1.0f, 0.01f);
+    EXPECT_NEAR(c.g, 0.75f, 0.01f);
+}
+
+TEST_F(RenderTest, LineRendererInLocalSpaceMovesWithItsObject) {
+    Object* o = Object::Create("line");
+    o->transform().SetPosition({1, 1});
+    auto* line = o->AddComponent<LineRenderer>();
+    line->SetUseWorldSpace(false);
+    line->SetPositions({{-2, 0, 0}, {2, 0, 0}});
+    line->SetStartWidth(0.5f);
+    line->SetEndWidth(0.5f);
+    line->SetStartColor({1, 1, 0, 1});
+    line->SetEndColor({1, 1, 0, 1});
+    render.DrawFrame();
+    EXPECT_EQ(At({1, 1}), Color(1, 1, 0, 1));
+    EXPECT_EQ(At({1, 0}), Color(0, 0, 0, 1));
+    line->SetUseWorldSpace(true);
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), Color(1, 1, 0, 1));
+    EXPECT_EQ(At({1, 1}), Color(0, 0, 0, 1));
+}
+
+TEST_F(RenderTest, SpriteShapeFillsItsOutline) {
+    Object* o = Object::Create("shape");
+    o->transform().SetPosition({-1, 0});
+    auto* shape = o->AddComponent<SpriteShapeRenderer>();
+    shape->SetPoints({{0, 0}, {3, 0}, {0, 3}});
+    shape->SetColor({0, 0, 1, 1});
+    render.DrawFrame();
+    EXPECT_EQ(At({-0.5f, 0.5f}), Color(0, 0, 1, 1));
+    EXPECT_EQ(At({1.5f, 1.5f}), Color(0, 0, 0, 1));  // beyond the long side
+}
+
+TEST_F(RenderTest, GradientMaterialPaintsTheSpriteFromBottomToTop) {
+    auto* bg = AddSprite({0, 0}, Color::White());
+    bg->transform().SetLocalScale({10, 10, 1});
+    auto mat = Material::Create();
+    mat->SetColor("_ColorFrom", {1, 0, 0, 1});
+    mat->SetColor("_ColorTo", {0, 0, 1, 1});
+    bg->SetSharedMaterial(mat);
+    render.DrawFrame();
+    EXPECT_GT(At({0, -4.8f}).r, 0.95f);
+    EXPECT_GT(At({0, 4.8f}).b, 0.95f);
+}
+
+TEST_F(RenderTest, BandsDrawnInParallelMatchOneCanvasDrawnInOrder) {
+    for (int i = 0; i < 30; ++i) {
+        auto* r = AddSprite({-2.0f + 0.15f * i, -4.0f + 0.27f * i}, {i / 30.0f, 1 - i / 30.0f, 0.5f, 0.6f}, i % 3,
+                            Sprite::Glow(32, 0.3f, 16));
+        r->transform().SetLocalRotation(i * 13.0f);
+    }
+    render.DrawFrame();
+    Canvas expected(108, 192);
+    expected.Clear({0, 0, 0, 1});
+    expected.SetTransform(RenderSystem::WorldToFrame(*camera, expected));
+    for (Renderer* r : RenderSystem::SortedRenderers()) r->Draw(expected);
+    const Canvas& got = video.Frame();
+    for (int i = 0; i < 108 * 192; ++i) ASSERT_EQ(got.Pixels()[i], expected.Pixels()[i]) << i;
+}
+
+TEST_F(RenderTest, WithoutACameraTheFrameIsBlack) {
+    Object::Destroy(&camera->gameObject());
+    AddSprite({0, 0}, {1, 1, 1, 1});
+    Engine::Step();
+    render.DrawFrame();
+    EXPECT_EQ(video.Frame().GetPixel(54, 96), Color(0, 0, 0, 1));
+}
+
+TEST_F(RenderTest, BloomBrightensAroundABrightDisc) {
+    AddSprite({0, 0}, {1, 1, 1, 1}, 0, Sprite::Circle(64, 64));
+    render.DrawFrame();
+    const Color before = At({0, 0.9f});
+    EXPECT_EQ(before, Color(0, 0, 0, 1));
+    auto* fx = camera->gameObject().AddComponent<PostEffects>();
+    fx->SetBloom(true);
+    fx->SetBloomThreshold(0.5f);
+    fx->SetBloomAmount(1.0f);
+    fx->SetBloomColor({1, 0.5f, 0.5f, 1});
+    render.DrawFrame();
+    const Color after = At({0, 0.9f});
+    EXPECT_GT(after.r, 0.02f);          // glow past the disc's rim (radius 0.5)
+    EXPECT_GT(after.r, after.g);       // tinted by the bloom colour
+    EXPECT_EQ(At({0, -4.5f}), before);  // far away, nothing
+    fx->SetBloomThreshold(1.5f);        // nothing is that bright
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0.9f}), before);
+}
+
+TEST_F(RenderTest, BlurSoftensAnEdge) {
+    auto* r = AddSprite({-2.5f, 0}, {1, 1, 1, 1});
+    r->transform().SetLocalScale({5, 20, 1});  // left half white, right half black
+    auto* fx = camera->gameObject().AddComponent<PostEffects>();
+    render.DrawFrame();
+    EXPECT_EQ(At({0.3f, 0}).r, 0.0f);
+    fx->SetBlur(true);
+    fx->SetBlurAmount(3);
+    render.DrawFrame();
+    const float justRight = At({0.3f, 0}).r, justLeft = At({-0.3f, 0}).r;
+    EXPECT_GT(justRight, 0.1f);
+    EXPECT_LT(justLeft, 0.9f);
+    EXPECT_GT(justLeft, justRight);
+}
+
+TEST_F(RenderTest, ColourLookupAppliesItsTable) {
+    // A 2-step table that maps every channel v to 1 - v.
+    auto lut = Image::Create(4, 2);
+    for (int b = 0; b < 2; ++b)
+        for (int g = 0; g < 2; ++g)
+            for (int r = 0; r < 2; ++r) lut->SetPixel(b * 2 + r, g, {1.0f - r, 1.0f - g, 1.0f - b, 1});
+    camera->SetBackgroundColor({0.2f, 0.2f, 0.2f, 1});
+    auto* fx = camera->gameObject().AddComponent<PostEffects>();
+    fx->SetLut(true);
+    fx->SetLutAmount(1);
+    fx->SetSourceLut(lut);
+    render.DrawFrame();
+    EXPECT_NEAR(At({0, 0}).r, 0.8f, 0.01f);
+    fx->SetLutAmount(0.5f);
+    render.DrawFrame();
+    EXPECT_NEAR(At({0, 0}).r, 0.5f, 0.01f);
+}
+
+TEST_F(RenderTest, ScreenshotWritesAPngThatReadsBack) {
+    AddSprite({0, 0}, {1, 0, 0, 1});
+    render.Render();
+    const auto file = std::filesystem::temp_directory_path() / "nembra_render_screenshot.png";
+    ASSERT_TRUE(video.SaveScreenshot(file));
+    auto back = Image::Load(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 108);
+    EXPECT_EQ(back->Height(), 192);
+    EXPECT_EQ(back->GetPixel(54, 96), Color(1, 0, 0, 1));  // image rows run top-down
+    EXPECT_EQ(back->GetPixel(2, 2), Color(0, 0, 0, 1));
+    std::filesystem::remove(file);
+    EXPECT_FALSE(video.SaveScreenshot("/nonexistent-folder/x.png"));
+}
+
+namespace {
+struct Painter : ScreenSpaceDrawer {
+    Painter(std::vector<int>& log, int id, int order) : log(log), id(id), order(order) {}
+    int ScreenSpaceOrder() const override { return order; }
+    void DrawScreenSpace(Canvas& canvas) override {
+        log.push_back(id);
+        // Screen pixels: the bottom-left 100 x 100 screen pixels (10 x 10 frame pixels).
+        canvas.FillRect({0, 0, 100, 100}, {0, 0, 1, 1});
+        if (alsoUnregister) Unregister(alsoUnregister);
+    }
+    std::vector<int>& log;
+    int id, order;
+    ScreenSpaceDrawer* alsoUnregister = nullptr;
+};
+}  // namespace
+
+TEST_F(RenderTest, ScreenSpaceDrawersRunAfterTheWorldInOrder) {
+    std::vector<int> log;
+    Painter a(log, 1, 5), b(log, 2, -1), c(log, 3, 5);
+    ScreenSpaceDrawer::Register(&a);
+    ScreenSpaceDrawer::Register(&b);
+    ScreenSpaceDrawer::Register(&c);
+    ScreenSpaceDrawer::Register(&a);  // twice is once
+    auto* s = AddSprite({0, 0}, {1, 0, 0, 1});
+    s->transform().SetLocalScale({20, 20, 1});
+    render.DrawFrame();
+    EXPECT_EQ(log, (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(video.Frame().GetPixel(5, 5), Color(0, 0, 1, 1));
+    EXPECT_EQ(video.Frame().GetPixel(15, 15), Color(1, 0, 0, 1));
+    // A drawer that removes a later one while drawing: the later one is skipped.
+    log.clear();
+    b.alsoUnregister = &c;
+    render.DrawFrame();
+    EXPECT_EQ(log, (std::vector<int>{2, 1}));
+    ScreenSpaceDrawer::Unregister(&a);
+    ScreenSpaceDrawer::Unregister(&b);
+    {
+        Painter gone(log, 9, 0);
+        ScreenSpaceDrawer::Register(&gone);
+    }
+    log.clear();
+    render.DrawFrame();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(RenderTest, RingRendererDrawsItsBandAndArc) {
+    Object* o = Object::Create("ring");
+    auto* ring = o->AddComponent<RingRenderer>();
+    ring->SetInnerRadius(2);
+    ring->SetOuterRadius(3);
+    ring->SetColor({1, 0, 0, 1});
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), Color(0, 0, 0, 1));
+    EXPECT_EQ(At({2.5f, 0}), Color(1, 0, 0, 1));
+    EXPECT_EQ(At({-2.5f, 0}), Color(1, 0, 0, 1));
+    EXPECT_EQ(At({0, 2.5f}), Color(1, 0, 0, 1));  // no seam where the outline closes
+    ring->SetStartAngle(0);
+    ring->SetArcDegrees(90);  // the upper-right quarter only
+    render.DrawFrame();
+    EXPECT_EQ(At({1.7f, 1.7f}), Color(1, 0, 0, 1));
+    EXPECT_EQ(At({-1.7f, 1.7f}), Color(0, 0, 0, 1));
+    EXPECT_EQ(At({0, -2.5f}), Color(0, 0, 0, 1));
+}
+
+TEST_F(RenderTest, CutoffShowsTheBottomPartOfASprite) {
+    auto* r = AddSprite({0, 0}, {1, 1, 1, 1});
+    r->transform().SetLocalScale({2, 2, 1});
+    auto mat = Material::Create();
+    mat->SetFloat("_Cutoff", 0.25f);
+    r->SetSharedMaterial(mat);
+    render.DrawFrame();
+    EXPECT_EQ(At({0, -0.8f}), Color(1, 1, 1, 1));
+    EXPECT_EQ(At({0, -0.2f}), Color(0, 0, 0, 1));
+    mat->SetFloat("_Cutoff", 0);
+    render.DrawFrame();
+    EXPECT_EQ(At({0, -0.8f}), Color(0, 0, 0, 1));
+}
+
+TEST_F(RenderTest, MaterialsListKeepsTheFirstAsTheSharedOne) {
+    auto* r = AddSprite({0, 0}, {1, 1, 1, 1});
+    auto a = Material::Create("a"), b = Material::Create("b");
+    r->SetSharedMaterials({a, b});
+    EXPECT_EQ(r->SharedMaterial(), a);
+    ASSERT_EQ(r->SharedMaterials().size(), 2u);
+    EXPECT_EQ(r->SharedMaterials()[1], b);
+    r->MaterialInstance().SetColor("_Color", {0, 1, 0, 1});  // a copy: the shared one stays
+    EXPECT_FALSE(a->HasColor("_Color"));
+    EXPECT_NE(r->SharedMaterial(), a);
+}

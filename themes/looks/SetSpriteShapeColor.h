@@ -1,0 +1,24 @@
+#pragma once
+// Puts a fixed colour into a material ("_Color") and gives that material to the sprite
+// shape on its own object.
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Material;
+}
+
+namespace ProjectNembra {
+
+class SetSpriteShapeColor : public engine::Component {
+public:
+    engine::Color color = engine::Color::White();
+    std::shared_ptr<engine::Material> usedMaterial;
+
+    // Without a material or a sprite shape this logs an error and changes nothing.
+    void UpdateColors();
+};
+
+}  // namespace ProjectNembra

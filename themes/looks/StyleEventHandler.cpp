@@ -1,0 +1,31 @@
+#include "themes/looks/StyleEventHandler.h"
+
+#include "core/Algorithms.h"
+#include "core/Gaming.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/video/SpriteShapeRenderer.h"
+#include "themes/ColorPalette.h"
+
+namespace ProjectNembra {
+
+void StyleEventHandler::Awake() {
+    spriteRenderer = gameObject().GetComponent<engine::SpriteShapeRenderer>();
+    // The connection ends with this component.
+    Listen(Gaming::StyleSetted, [this] { UpdateColors(); });
+}
+
+void StyleEventHandler::UpdateColors() {
+    const auto palette = Gaming::colorPalette;
+    if (!palette) {
+        engine::Log::Error("StyleEventHandler \"", gameObject().Name(), "\": there is no palette on Gaming.");
+        return;
+    }
+    if (!spriteRenderer) {
+        engine::Log::Error("StyleEventHandler \"", gameObject().Name(), "\": no sprite shape on the object");
+        return;
+    }
+    spriteRenderer->SetColor(ZelkoraAddOns::Algorithms::Alpha(palette->ContrastHigh, 0.75f));
+}
+
+}  // namespace ProjectNembra
