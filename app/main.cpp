@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
 
         if (video->IsHeadless()) {
             engine::Engine::RunFrames(frames < 0 ? 1 : frames);
+            if (frames == 0) render.DrawFrame();  // a screenshot still shows the scene
         } else {
             // 60 frames a second on the wall clock; each frame steps the fixed frame clock.
             const uint64_t frequency = SDL_GetPerformanceFrequency();

@@ -2,6 +2,8 @@
 // sprites, 5 lines, 3 shapes, a particle system of 200 and bloom on the camera.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -90,6 +92,8 @@ void BM_FullFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(video.Frame().Pixels()[0]);
     }
     state.counters["renderers"] = render.DrawnCount();
+    // NEMBRA_BENCH_FRAME=file.png keeps the last frame, to compare pictures between builds.
+    if (const char* file = std::getenv("NEMBRA_BENCH_FRAME")) video.Frame().SavePng(file);
     Engine::Shutdown();
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,11 @@
 #pragma once
 // The level attempt of the level scene that is loaded now. The main-scene controller
-// clears it before it loads a level; the level's controller sets it when it wakes.
+// clears it (and the link) before it loads a level; the level's controller sets it when it
+// wakes and clears it when it is destroyed, so it tests absent during a level swap.
 //
-// The fairy reaches the controller through `link`, which the controller fills with its
-// own operations when it registers. Callers test `controller` first, so a link left
-// behind by an unloaded level is never called.
+// The fairy reaches the controller through `link`, which the controller fills when it
+// registers; each link function looks the live controller up again, and callers test
+// `controller` first, so a link left behind by an unloaded level is never called.
 #include <functional>
 #include <map>
 

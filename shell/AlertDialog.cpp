@@ -1,6 +1,7 @@
 #include "shell/AlertDialog.h"
 
 #include "engine/Object.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"

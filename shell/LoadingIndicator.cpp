@@ -1,6 +1,7 @@
 #include "shell/LoadingIndicator.h"
 
 #include "engine/Object.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/ui/UIImage.h"

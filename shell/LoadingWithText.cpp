@@ -1,6 +1,7 @@
 #include "shell/LoadingWithText.h"
 
 #include "engine/Object.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/Tween.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"

@@ -3,6 +3,7 @@
 #include "core/Gaming.h"
 #include "core/M.h"
 #include "engine/Object.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
 #include "shell/UIBuilder.h"
 #include "themes/ColorPalette.h"

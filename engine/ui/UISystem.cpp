@@ -230,7 +230,11 @@ void UISystem::DrawCanvases(Canvas& canvas, const Affine2& screenToFrame) {
     }
 }
 
-void UISystem::DrawScreenSpace(Canvas& canvas) { DrawCanvases(canvas, canvas.Transform()); }
+void UISystem::DrawScreenSpace(Canvas& canvas) {
+    // A copy: drawing sets the canvas's transform for each element in turn.
+    const Affine2 screenToFrame = canvas.Transform();
+    DrawCanvases(canvas, screenToFrame);
+}
 
 void UISystem::Reset() {
     S().presses.clear();

@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define NEMBRA_CANVAS_AVX2 1
+#endif
 
 #include "engine/Log.h"
 #include "engine/video/Image.h"
@@ -14,6 +18,90 @@
 
 namespace engine {
 namespace {
+
+#if defined(NEMBRA_CANVAS_AVX2)
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+#define NEMBRA_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+// Bilinear weights 0..256 from 16.16 positions, repeated over a pixel's 16-bit channels.
+NEMBRA_AVX2_INLINE __m256i SpanWeights(__m256i v, __m256i byteMask) {
+    __m256i w = _mm256_and_si256(_mm256_srli_epi32(v, 8), byteMask);
+    w = _mm256_add_epi32(w, _mm256_srli_epi32(w, 7));
+    return _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
+}
+
+// Four pixels in 16-bit channels: the 2x2 texels (a b / c d) mixed, tinted and, for alpha
+// blending, laid over dst16.
+NEMBRA_AVX2_INLINE __m256i SpanHalf(__m256i a, __m256i b, __m256i c, __m256i d, __m256i wxh, __m256i wyh,
+                                    __m256i dst16, __m256i tintV, bool plainTint, bool alpha) {
+    const __m256i c256 = _mm256_set1_epi16(256);
+    const __m256i iwy = _mm256_sub_epi16(c256, wyh), iwx = _mm256_sub_epi16(c256, wxh);
+    const __m256i vl = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, iwy), _mm256_mullo_epi16(c, wyh)), 8);
+    const __m256i vr = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(b, iwy), _mm256_mullo_epi16(d, wyh)), 8);
+    __m256i col = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(vl, iwx), _mm256_mullo_epi16(vr, wxh)), 8);
+    if (!plainTint) col = _mm256_srli_epi16(_mm256_mullo_epi16(col, tintV), 8);
+    if (!alpha) return col;
+    const __m256i al = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(col, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i f = _mm256_sub_epi16(c256, _mm256_add_epi16(al, _mm256_srli_epi16(al, 7)));
+    return _mm256_add_epi16(col, _mm256_srli_epi16(_mm256_mullo_epi16(dst16, f), 8));
+}
+
+// Eight pixels at a time of the bilinear image span [x, xe), all fully covered: the same
+// integer arithmetic as the one-pixel path, so both give the same pixels. Returns where
+// it stopped (fewer than eight pixels left) and advances fs and ft to match.
+__attribute__((target("avx2"))) int BilinearSpanAvx2(uint32_t* row, int x, int xe, int32_t& fs, int32_t& ft,
+                                                     int32_t dfs, int32_t dft, const uint32_t* tex, int texW, int rx0,
+                                                     int rx1, int ry0, int ry1, const pixel::Tint& tint,
+                                                     bool plainTint, bool alpha) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i stepS = _mm256_set1_epi32(dfs * 8), stepT = _mm256_set1_epi32(dft * 8);
+    __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(fs), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dfs)));
+    __m256i vt = _mm256_add_epi32(_mm256_set1_epi32(ft), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dft)));
+    const __m256i xLo = _mm256_set1_epi32(rx0), xHi = _mm256_set1_epi32(rx1 - 1);
+    const __m256i yLo = _mm256_set1_epi32(ry0), yHi = _mm256_set1_epi32(ry1 - 1);
+    const __m256i one = _mm256_set1_epi32(1), byteMask = _mm256_set1_epi32(0xFF);
+    const __m256i width = _mm256_set1_epi32(texW);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tintV = _mm256_setr_epi16(
+        static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
+        static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
+        static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
+        static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a));
+    const int* base = reinterpret_cast<const int*>(tex);
+    for (; x + 8 <= xe; x += 8, vs = _mm256_add_epi32(vs, stepS), vt = _mm256_add_epi32(vt, stepT)) {
+        const __m256i ix = _mm256_srai_epi32(vs, 16), iy = _mm256_srai_epi32(vt, 16);
+        const __m256i xA = _mm256_min_epi32(_mm256_max_epi32(ix, xLo), xHi);
+        const __m256i xB = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), xLo), xHi);
+        const __m256i rowA = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(iy, yLo), yHi), width);
+        const __m256i rowB =
+            _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(iy, one), yLo), yHi), width);
+        const __m256i tl = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xA), 4);
+        const __m256i tr = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xB), 4);
+        const __m256i bl = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xA), 4);
+        const __m256i br = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xB), 4);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(tl, tr), _mm256_or_si256(bl, br));
+        if (_mm256_testz_si256(any, any)) continue;  // clear texels change nothing
+        const __m256i wx = SpanWeights(vs, byteMask), wy = SpanWeights(vt, byteMask);
+        __m256i* out = reinterpret_cast<__m256i*>(row + x);
+        const __m256i dst = _mm256_loadu_si256(out);
+        const __m256i lo = SpanHalf(_mm256_unpacklo_epi8(tl, zero), _mm256_unpacklo_epi8(tr, zero), _mm256_unpacklo_epi8(bl, zero),
+                                _mm256_unpacklo_epi8(br, zero), _mm256_unpacklo_epi32(wx, wx), _mm256_unpacklo_epi32(wy, wy),
+                                _mm256_unpacklo_epi8(dst, zero), tintV, plainTint, alpha);
+        const __m256i hi = SpanHalf(_mm256_unpackhi_epi8(tl, zero), _mm256_unpackhi_epi8(tr, zero), _mm256_unpackhi_epi8(bl, zero),
+                                _mm256_unpackhi_epi8(br, zero), _mm256_unpackhi_epi32(wx, wx), _mm256_unpackhi_epi32(wy, wy),
+                                _mm256_unpackhi_epi8(dst, zero), tintV, plainTint, alpha);
+        const __m256i packed = _mm256_packus_epi16(lo, hi);
+        _mm256_storeu_si256(out, alpha ? packed : _mm256_adds_epu8(packed, dst));
+    }
+    fs = _mm256_extract_epi32(vs, 0);
+    ft = _mm256_extract_epi32(vt, 0);
+    return x;
+}
+#endif
 
 }  // namespace
 
@@ -92,6 +180,35 @@ void AddClippedEdge(std::vector<Edge>& edges, Vec2 a, Vec2 b, float left, float 
     for (int i = 0; i < cutCount; ++i) pts[n++] = Vec2::Lerp(a, b, cuts[i]);
     pts[n++] = b;
     for (int i = 0; i + 1 < n; ++i) push(pts[i], pts[i + 1]);
+}
+
+// n copies of v from p on.
+void Fill32(uint32_t* p, size_t n, uint32_t v) {
+#if defined(__SSE2__)
+    const __m128i vv = _mm_set1_epi32(static_cast<int>(v));
+    for (; n > 0 && (reinterpret_cast<uintptr_t>(p) & 15) != 0; --n) *p++ = v;
+    for (; n >= 16; n -= 16, p += 16) {
+        _mm_store_si128(reinterpret_cast<__m128i*>(p), vv);
+        _mm_store_si128(reinterpret_cast<__m128i*>(p + 4), vv);
+        _mm_store_si128(reinterpret_cast<__m128i*>(p + 8), vv);
+        _mm_store_si128(reinterpret_cast<__m128i*>(p + 12), vv);
+    }
+    for (; n >= 4; n -= 4, p += 4) _mm_store_si128(reinterpret_cast<__m128i*>(p), vv);
+#endif
+    for (; n > 0; --n) *p++ = v;
+}
+
+// The first index in [j, limit) whose cell is not zero, or limit.
+int SkipZeros(const float* acc, int j, int limit) {
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps();
+    for (; j + 4 <= limit; j += 4) {
+        const int mask = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(acc + j), zero));
+        if (mask != 0xF) return j + __builtin_ctz(~mask & 0xF);
+    }
+#endif
+    while (j < limit && acc[j] == 0.0f) ++j;
+    return j;
 }
 
 uint32_t Premul(Color c) {
@@ -188,7 +305,7 @@ bool Canvas::SavePng(const std::filesystem::path& file) const { return ToImage()
 void Canvas::SetClip(RectInt clip) { clip_ = clip.Intersect({0, 0, width_, height_}); }
 void Canvas::ResetClip() { clip_ = {0, 0, width_, height_}; }
 
-void Canvas::Clear(Color c) { std::fill(data_, data_ + size_t(width_) * height_, Premul(c)); }
+void Canvas::Clear(Color c) { Fill32(data_, size_t(width_) * height_, Premul(c)); }
 
 void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnds, const Paint& paint) {
     if (clip_.Empty() || pts.size() < 3) return;
@@ -200,11 +317,14 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
     size_t start = 0;
     for (int end : contourEnds) {
         const size_t e = std::min(static_cast<size_t>(end), pts.size());
+        const float top = static_cast<float>(clip_.YMax()), bottom = static_cast<float>(clip_.y);
         for (size_t i = start; i < e; ++i) {
             const Vec2 a = pts[i], b = pts[i + 1 < e ? i + 1 : start];
+            // Only edges that cross the clip's rows change the coverage of those rows.
+            if ((a.y <= bottom && b.y <= bottom) || (a.y >= top && b.y >= top)) continue;
             AddClippedEdge(edges, a, b, left, right);
-            minY = std::min(minY, a.y);
-            maxY = std::max(maxY, a.y);
+            minY = std::min(minY, std::min(a.y, b.y));
+            maxY = std::max(maxY, std::max(a.y, b.y));
         }
         start = e;
     }
@@ -255,9 +375,8 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
             if (a < 1.0f / 512.0f) continue;
             if (a >= 0.999f && !perPixel) {
                 // A run of full coverage lasts while no edge touches the cells.
-                int j = i + 1;
-                while (j < limit && acc[j] == 0.0f) ++j;
-                if (opaque) std::fill(row + i, row + j, solid);
+                const int j = SkipZeros(acc.data(), i + 1, limit);
+                if (opaque) Fill32(row + i, size_t(j - i), solid);
                 else if (alpha)
                     for (int k = i; k < j; ++k) row[k] = pixel::Over(row[k], solid);
                 else
@@ -455,11 +574,16 @@ void Canvas::DrawPolyline(std::span<const Vec2> points, bool loop, float startWi
         const float half = 0.5f * widthAt(i);
         Vec2 m = (nIn + nOut).Normalized();
         const float cosHalf = Vec2::Dot(m, nOut);
-        if (m.SqrLength() < 0.5f || cosHalf < 0.5f) {
-            offset[i] = nOut * half;  // turn sharper than 120 degrees
+        const Vec2 mitre = cosHalf > 1e-3f ? m * (half / cosHalf) : Vec2{};
+        // A mitre reaching further along the line than half a neighbouring segment would
+        // fold that segment's outline over itself.
+        const float reach = std::fabs(Vec2::Dot(mitre, dOut));
+        const float lenIn = hasPrev ? Vec2::Distance(p[i], prev) : 1e30f, lenOut = hasNext ? Vec2::Distance(p[i], next) : 1e30f;
+        if (m.SqrLength() < 0.5f || cosHalf < 0.5f || reach > 0.5f * std::min(lenIn, lenOut)) {
+            offset[i] = nOut * half;  // turn too sharp for a mitre
             roundJoint[i] = true;
         } else {
-            offset[i] = m * (half / cosHalf);
+            offset[i] = mitre;
         }
     }
 
@@ -505,12 +629,9 @@ void Canvas::DrawPolyline(std::span<const Vec2> points, bool loop, float startWi
         const Vec2 o0 = roundJoint[i] ? segN * (0.5f * widthAt(i)) : offset[i];
         const Vec2 o1 = roundJoint[i + 1] ? segN * (0.5f * widthAt(i + 1)) : offset[i + 1];
         const Vec2 quad[4] = {p[i] + o0, p[i + 1] + o1, p[i + 1] - o1, p[i] - o0};
-        if (oneColour) {
-            addContour(quad);
-            if (roundJoint[i + 1] && (i + 2 < n || closed)) addJoint(i + 1);
-        } else {
-            addContour(quad);
-            if (roundJoint[i + 1] && (i + 2 < n || closed)) addJoint(i + 1);
+        addContour(quad);
+        if (roundJoint[i + 1] && (i + 2 < n || closed)) addJoint(i + 1);
+        if (!oneColour) {
             // Along this segment the line's colour parameter runs from along[i] to
             // along[i + 1] (over total): linear in the frame point's projection.
             const Vec2 f0 = transform_.Apply(p[i]), f1 = transform_.Apply(p[i + 1]);
@@ -548,10 +669,13 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    const int y0 = std::max(clip_.y, FloorInt(minY));
-    const int y1 = std::min(clip_.YMax(), CeilInt(maxY));
-    const int cx0 = std::max(clip_.x, FloorInt(minX));
-    const int cx1 = std::min(clip_.XMax(), CeilInt(maxX));
+    // Filtered images get anti-aliased edges, which reach half a pixel beyond the quad.
+    const bool smoothEdges = options.filter == ImageFilter::Bilinear;
+    const int grow = smoothEdges ? 1 : 0;
+    const int y0 = std::max(clip_.y, FloorInt(minY) - grow);
+    const int y1 = std::min(clip_.YMax(), CeilInt(maxY) + grow);
+    const int cx0 = std::max(clip_.x, FloorInt(minX) - grow);
+    const int cx1 = std::min(clip_.XMax(), CeilInt(maxX) + grow);
     if (y0 >= y1 || cx0 >= cx1) return;
 
     Rect src = options.source;
@@ -602,25 +726,44 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
     // Texel positions whose 2x2 neighbourhood lies inside the region need no clamping.
     const unsigned innerW = static_cast<unsigned>(std::max(0, rx1 - rx0 - 1));
     const unsigned innerH = static_cast<unsigned>(std::max(0, ry1 - ry0 - 1));
+    // Half a pixel in unit-square terms across u and across v, for the edge coverage.
+    const float gu = std::sqrt(inv.a * inv.a + inv.c * inv.c), gv = std::sqrt(inv.b * inv.b + inv.d * inv.d);
+    const float eu = smoothEdges ? 0.5f * gu : 0.0f, ev = smoothEdges ? 0.5f * gv : 0.0f;
     for (int y = y0; y < y1; ++y) {
         const float py = y + 0.5f;
-        // Columns whose centre lies inside: 0 <= u < 1 and 0 <= v < 1, u and v linear in x.
-        float lo = static_cast<float>(cx0), hi = static_cast<float>(cx1);
-        auto limit = [&](float k, float c0) {  // value = k * px + c0 within [0, 1)
-            if (std::fabs(k) < 1e-12f) {
-                if (c0 < 0.0f || c0 >= 1.0f) hi = lo - 1;
-                return;
-            }
-            float a = (0.0f - c0) / k, b = (1.0f - c0) / k;
-            if (a > b) std::swap(a, b);
-            lo = std::max(lo, a);
-            hi = std::min(hi, b);
+        const float uRow = inv.c * py + inv.tx, vRow = inv.d * py + inv.ty;
+        // Columns whose centre gives lo <= value < hi for both u and v (linear in x): the
+        // columns touched (edges grown by half a pixel) and the columns fully inside.
+        auto range = [&](float grownU, float grownV, int& xs, int& xe) {
+            float lo = static_cast<float>(cx0), hi = static_cast<float>(cx1);
+            auto limit = [&](float k, float c0, float vlo, float vhi) {
+                if (std::fabs(k) < 1e-12f) {
+                    if (c0 < vlo || c0 >= vhi) hi = lo - 1;
+                    return;
+                }
+                float a = (vlo - c0) / k, b = (vhi - c0) / k;
+                if (a > b) std::swap(a, b);
+                lo = std::max(lo, a);
+                hi = std::min(hi, b);
+            };
+            limit(inv.a, uRow, -grownU, 1.0f + grownU);
+            limit(inv.b, vRow, -grownV, 1.0f + grownV);
+            xs = std::max(cx0, CeilInt(lo - 0.5f));
+            xe = std::min(cx1, CeilInt(hi - 0.5f));
         };
-        limit(inv.a, inv.c * py + inv.tx);
-        limit(inv.b, inv.d * py + inv.ty);
-        const int xs = std::max(cx0, CeilInt(lo - 0.5f));
-        const int xe = std::min(cx1, CeilInt(hi - 0.5f));
+        int xs, xe, inS = 0, inE = 0;
+        range(eu, ev, xs, xe);
         if (xs >= xe) continue;
+        if (smoothEdges) range(-eu, -ev, inS, inE);
+        else inS = xs, inE = xe;
+        // Coverage (0..256) of a column outside the inner run.
+        auto edgeCoverage = [&](int x) -> uint32_t {
+            const float pxc = x + 0.5f;
+            const float u = inv.a * pxc + uRow, v = inv.b * pxc + vRow;
+            const float cu = std::clamp(std::min(u, 1.0f - u) / std::max(gu, 1e-12f) + 0.5f, 0.0f, 1.0f);
+            const float cv = std::clamp(std::min(v, 1.0f - v) / std::max(gv, 1e-12f) + 0.5f, 0.0f, 1.0f);
+            return static_cast<uint32_t>(cu * cv * 256.0f + 0.5f);
+        };
         uint32_t* row = data_ + size_t(height_ - 1 - y) * width_;
         const float px = xs + 0.5f;
         float s = s0 + dsdx * px + dsdy * py;
@@ -643,7 +786,16 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
             const __m128i c256 = _mm_set1_epi16(256);
             const __m128i tintV = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(tint.a), static_cast<short>(tint.r),
                                                 static_cast<short>(tint.g), static_cast<short>(tint.b));
+#if defined(NEMBRA_CANVAS_AVX2)
+            const bool wide = HasAvx2() && std::min(xe, inE) - std::max(xs, inS) >= 16;
+#endif
             for (int x = xs; x < xe; ++x, fs += dfs, ft += dft) {
+#if defined(NEMBRA_CANVAS_AVX2)
+                if (wide && x >= inS && x + 8 <= inE) {
+                    x = BilinearSpanAvx2(row, x, inE, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, tint, plainTint, alpha);
+                    if (x >= xe) break;
+                }
+#endif
                 const int ix = fs >> 16, iy = ft >> 16;
                 __m128i top, bottom;
                 if (static_cast<unsigned>(ix - rx0) < innerW && static_cast<unsigned>(iy - ry0) < innerH) {
@@ -669,6 +821,11 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
                 const __m128i m = _mm_mullo_epi16(v, _mm_set_epi16(wx, wx, wx, wx, iwx, iwx, iwx, iwx));
                 __m128i c = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
                 if (!plainTint) c = _mm_srli_epi16(_mm_mullo_epi16(c, tintV), 8);
+                if (x < inS || x >= inE) {
+                    const uint32_t cov = edgeCoverage(x);
+                    if (cov == 0) continue;
+                    c = _mm_srli_epi16(_mm_mullo_epi16(c, _mm_set1_epi16(static_cast<short>(cov))), 8);
+                }
                 uint32_t& dst = row[x];
                 if (alpha) {
                     const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst)), zero);
@@ -715,6 +872,11 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
             }
             if (c == 0) continue;
             if (!plainTint) c = pixel::Apply(c, tint);
+            if (x < inS || x >= inE) {
+                const uint32_t cov = edgeCoverage(x);
+                if (cov == 0) continue;
+                c = pixel::Mul(c, cov);
+            }
             row[x] = alpha ? pixel::Over(row[x], c) : pixel::AddSaturate(row[x], c);
         }
     }

@@ -56,6 +56,45 @@ void BoxPass(const float* src, float* dst, int n, int stride, int radius) {
         s2 += a[2] - b[2];
     }
 }
+
+// The same running-sum box blur down the columns [e0, e1) (floats) of a rows x stride
+// buffer, all columns of a row at once: each column sees exactly the sums BoxPass would
+// make, in the same order, while the rows are read one after the other.
+void BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int e1, int radius, std::vector<float>& sums) {
+    const int n = e1 - e0;
+    if (n <= 0) return;
+    if (radius <= 0 || rows <= 1) {
+        for (int y = 0; y < rows; ++y)
+            std::copy(src + size_t(y) * stride + e0, src + size_t(y) * stride + e1, dst + size_t(y) * stride + e0);
+        return;
+    }
+    const float k = 1.0f / static_cast<float>(2 * radius + 1);
+    sums.assign(size_t(n), 0.0f);
+    float* sm = sums.data();
+    auto rowAt = [&](int y) { return src + size_t(std::clamp(y, 0, rows - 1)) * stride + e0; };
+    for (int i = -radius; i <= radius; ++i) {
+        const float* p = rowAt(i);
+        for (int e = 0; e < n; ++e) sm[e] += p[e];
+    }
+    for (int y = 0; y < rows; ++y) {
+        float* d = dst + size_t(y) * stride + e0;
+        const float* a = rowAt(y + radius + 1);
+        const float* b = rowAt(y - radius);
+        int e = 0;
+#if defined(__SSE2__)
+        const __m128 kv = _mm_set1_ps(k);
+        for (; e + 4 <= n; e += 4) {
+            const __m128 sv = _mm_loadu_ps(sm + e);
+            _mm_storeu_ps(d + e, _mm_mul_ps(sv, kv));
+            _mm_storeu_ps(sm + e, _mm_add_ps(sv, _mm_sub_ps(_mm_loadu_ps(a + e), _mm_loadu_ps(b + e))));
+        }
+#endif
+        for (; e < n; ++e) {
+            d[e] = sm[e] * k;
+            sm[e] += a[e] - b[e];
+        }
+    }
+}
 }  // namespace
 
 void PostProcessor::Downsample(const Canvas& frame) {
@@ -101,10 +140,8 @@ void PostProcessor::BlurQuarter(std::vector<float>& buf, float radius) {
             }
         });
         ForChunks(qw_, [&](int begin, int end) {
-            for (int x = begin; x < end; ++x) {
-                const size_t o = size_t(x) * 3;
-                BoxPass(scratch_.data() + o, buf.data() + o, qh_, qw_ * 3, r);
-            }
+            thread_local std::vector<float> sums;
+            BoxPassDown(scratch_.data(), buf.data(), qh_, qw_ * 3, begin * 3, end * 3, r, sums);
         });
     }
 }

@@ -1,10 +1,24 @@
 #include "engine/video/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include "engine/video/Image.h"
 #include "engine/video/Material.h"
 #include "engine/video/Sprite.h"
 
 namespace engine {
+
+Rect SpriteRenderer::WorldBounds() const {
+    if (!sprite_) return {};
+    const Affine2 m = LocalToWorld() * sprite_->LocalQuad();
+    const Vec2 c[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({1, 1}), m.Apply({0, 1})};
+    Vec2 mn = c[0], mx = c[0];
+    for (const Vec2& p : c) {
+        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+    }
+    return Rect::FromMinMax(mn, mx);
+}
 
 void SpriteRenderer::Draw(Canvas& canvas) {
     if (!sprite_ || !sprite_->Texture()) return;

@@ -4,6 +4,7 @@
 // that fraction of the sprite, from its bottom edge up (a fill gauge).
 #include <memory>
 
+#include "engine/video/Rect.h"
 #include "engine/video/Renderer.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ public:
     void SetFlipY(bool flip) { flipY_ = flip; }
     ImageFilter Filter() const { return filter_; }
     void SetFilter(ImageFilter f) { filter_ = f; }
+
+    // The axis-aligned box around the drawn sprite in world units (empty without a sprite).
+    Rect WorldBounds() const;
 
     void Draw(Canvas& canvas) override;
     bool DrawsInParallel() const override { return true; }

@@ -73,6 +73,7 @@ TEST_F(Contacts, OrdinaryObstacleTakesAnOtherSatelliteAndTheAttemptGoesOn) {
     GoLive();
 
     const Vec3 at = scene.sats[1]->transform().Position();
+    const engine::Color lost = scene.looks[1]->primaryColor;
     Touch(*rock, 1);
     Step();
     const float t0 = Now();
@@ -87,7 +88,7 @@ TEST_F(Contacts, OrdinaryObstacleTakesAnOtherSatelliteAndTheAttemptGoesOn) {
     ASSERT_EQ(oneKill->plays.size(), 1u);
     EXPECT_NEAR(oneKill->plays[0].position.x, at.x, 0.05f);
     EXPECT_NEAR(oneKill->plays[0].position.y, at.y, 0.05f);
-    EXPECT_EQ(oneKill->plays[0].color, scene.looks[1]->primaryColor);
+    EXPECT_EQ(oneKill->plays[0].color, lost);
     EXPECT_EQ(rock->_orbitor.Raw(), scene.sats[1]);
     EXPECT_EQ(player->orbitCount, 3);  // collected again only after the delay
 

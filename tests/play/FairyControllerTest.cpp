@@ -451,13 +451,13 @@ TEST_P(FairySoundTest, ShowBeforeEachMoveAndMoveWhenTheRouteResumesOnlyWithSound
     const bool on = GetParam();
     play_test::SoundRig rig;
     ZelkoraAddOns::Database::SetHasSoundEffect(on);
-    rig.Event(EventName::FairyShow, "show");
-    rig.Event(EventName::FairyMove, "move");
     Idom talk;
     talk.StopPulling = false;
     talk.list = {Scenerio(1.0f, "Hello", 0.2f), Scenerio(1.0f, "Go", 0.2f)};
     RegisterLevel();
     Load(3, {talk});
+    rig.Event(EventName::FairyShow, "show");
+    rig.Event(EventName::FairyMove, "move");
     fairy->OnStart();
     Engine::RunSeconds(1.4f);  // the first line at 1 s, its sound 0.5 s later
     EXPECT_TRUE(rig.Played().empty());

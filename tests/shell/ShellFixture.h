@@ -1,2 +1,99 @@
 #pragma once
+// Every shell test starts from an empty world: no scenes, empty registries and hooks, its
+// own data folder, no settings, a reachable network, a screen of the reference size and
+// scripted outside services.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#include "core/Database.h"
+#include "core/Gaming.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Paths.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/Services.h"
+#include "engine/Settings.h"
+#include "engine/ui/UISystem.h"
+#include "shell/Interface.h"
+#include "shell/ShellHooks.h"
+
+// Collects the log lines written while it lives.
+class ShellLog {
+public:
+    ShellLog() {
+        previous_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+            (level == engine::LogLevel::Error ? errors : infos).push_back(line);
+        });
+    }
+    ~ShellLog() { engine::Log::SetSink(std::move(previous_)); }
+    ShellLog(const ShellLog&) = delete;
+    ShellLog& operator=(const ShellLog&) = delete;
+
+    int CountErrors(std::string_view part) const {
+        int n = 0;
+        for (auto& l : errors) n += l.find(part) != std::string::npos;
+        return n;
+    }
+
+    std::vector<std::string> errors;
+    std::vector<std::string> infos;
+
+private:
+    engine::Log::Sink previous_;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    std::filesystem::path dataDir;
+    engine::ScriptedUrlOpener* urls = nullptr;
+    engine::ScriptedReviewService* reviews = nullptr;
+
+    void SetUp() override {
+        Clean();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& ch : name)
+            if (ch == '/') ch = '_';
+        dataDir = std::filesystem::temp_directory_path() / ("nembra-shell-" + std::to_string(getpid())) / name;
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        engine::Paths::SetDataDir(dataDir);
+        urls = &engine::Services::Install<engine::ScriptedUrlOpener>(&engine::Services::SetUrls);
+        reviews = &engine::Services::Install<engine::ScriptedReviewService>(&engine::Services::SetReview);
+        SetOnline(true);
+    }
+    void TearDown() override {
+        Clean();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+
+    static void SetOnline(bool online) {
+        engine::Device::SetReachabilityOverride(online ? engine::NetworkReachability::ViaLocalAreaNetwork
+                                                       : engine::NetworkReachability::NotReachable);
+    }
+
+private:
+    static void Clean() {
+        engine::Engine::Shutdown();
+        engine::SceneManager::ClearBuilders();
+        engine::UISystem::Reset();
+        engine::Screen::SetSize(1080, 1920);
+        ProjectNembra::Gaming::Reset();
+        ProjectNembra::Interface::Reset();
+        ProjectNembra::ShellHooks::Reset();
+        engine::Services::Reset();
+        engine::Device::ResetOverrides();
+        engine::Settings::Clear();
+        engine::Paths::Reset();
+        ZelkoraAddOns::Database::ClearCache();
+    }
+};

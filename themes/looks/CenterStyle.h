@@ -15,6 +15,7 @@
 // satellites' trails), unless DeathAnims was filled before the component woke.
 #include <vector>
 
+#include "core/CenterLook.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 #include "engine/Math.h"
@@ -28,7 +29,7 @@ class SpriteRenderer;
 
 namespace ProjectNembra {
 
-class CenterStyle : public engine::Component {
+class CenterStyle : public CenterLook {
 public:
     static constexpr const char* kBaseCircleName = "CenterBaseCircle";
     static constexpr const char* kDiamondName = "CenterDiamond";
@@ -52,11 +53,11 @@ public:
     void UpdateColors();
     // Shows the centre: slowly, the base circle and shadow over 3 s and, 1 s in, the
     // diamond over 0.75 s with the idle particles; otherwise everything over 1 s at once.
-    void FadeIn(bool slowly);
+    void FadeIn(bool slowly) override;
     // Idle particles off, a swell to 1.2 and a shrink to 0 (0.3 s each), then the centre off.
-    void Die();
+    void Die() override;
     // Scale 1, the centre on and its idle particles playing; the sprites keep their alphas.
-    void Revive();
+    void Revive() override;
 
     // Adds to `center` the parts it lacks (with plain procedural sprites and sorting orders
     // shadow -1, base circle 0, diamond 1), then the component itself when missing, and

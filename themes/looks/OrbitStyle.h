@@ -28,6 +28,7 @@
 // business and are not touched here.
 #include <string>
 
+#include "core/OrbitLook.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 #include "engine/Math.h"
@@ -46,7 +47,7 @@ class SelectableLineRendererColor;
 class SelectableSpriteRendererColor;
 class WorldText;
 
-class OrbitStyle : public engine::Component {
+class OrbitStyle : public OrbitLook {
 public:
     static constexpr const char* kSatelliteName = "Orbitor";
     static constexpr const char* kMainName = "Main";
@@ -61,8 +62,6 @@ public:
     // The letter's scramble while it resolves.
     static constexpr const char* kScrambleChars = "ABCDEFGHIK";
 
-    // This orbit is the player's own.
-    bool IsMine = false;
     // Sorting order of the letter's sorting group.
     int spriteOrder = 0;
     // Local position of the main sprite; forced to zero unless IsOffsetPosition.
@@ -71,8 +70,6 @@ public:
     float bloomAlphaCutout = 0;
     float shadowAlpha = 0;
     float lineAlphaCutout = 0;
-    // The satellite's colour.
-    engine::Color primaryColor = engine::Color::Clear();
     // The shadow's colour; its alpha becomes shadowAlpha.
     engine::Color shadowColor = engine::Color::White();
     bool IsBloomDifferent = false;
@@ -109,9 +106,9 @@ public:
     void UpdateColors();
     // Shows the orbit: sprites over 2 s and the letter over 1 s; with waitForText the
     // letter first and the sprites 2 s later, the letter keeping the text it holds.
-    void FadeInOrbit(bool waitForText);
+    void FadeInOrbit(bool waitForText) override;
     // 0.25 s from now, the path line's alpha from 0 to lineAlphaCutout over 0.5 s.
-    void FadeInLine();
+    void FadeInLine() override;
 
     // Derived by UpdateColors.
     engine::Color MainColor() const { return mainColor; }

@@ -7,6 +7,7 @@
 // set in the scene (BuildParts sets it to the child "Shadow"). Left empty, the shadow is
 // the first sprite renderer on the zone object or below it, which is the circle itself
 // when the zone object carries one.
+#include "core/TargetZoneLook.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 #include "engine/Math.h"
@@ -18,7 +19,7 @@ class SpriteRenderer;
 
 namespace ProjectNembra {
 
-class TargetZoneStyle : public engine::Component {
+class TargetZoneStyle : public TargetZoneLook {
 public:
     static constexpr const char* kShadowName = "Shadow";
 
@@ -33,7 +34,7 @@ public:
     // Circle and shadow in circleColor at alpha 0.
     void UpdateColors();
     // Circle alpha to 1 and shadow alpha to 0.1 over 1 s.
-    void FadeIn();
+    void FadeIn() override;
     // A swell to 1.2 and a shrink to 0 (0.3 s each), then the zone off.
     void Die();
 

@@ -281,3 +281,16 @@ TEST(Canvas, PngRoundTrip) {
     ExpectColor(back->GetPixel(12, 2), {0.2f, 0.4f, 0.6f, 1});
     std::filesystem::remove(file);
 }
+
+TEST(Canvas, SharpTurnsFillOnceWithoutHolesOrSpikes) {
+    Canvas c(100, 100);
+    // Out and almost straight back, and a run of very short segments.
+    const std::vector<Vec2> hairpin = {{10, 50}, {60, 50}, {12, 56}, {12.5f, 57}, {13, 56.5f}, {13.2f, 57.5f}};
+    c.DrawPolyline(hairpin, false, 6, 6, {1, 1, 1, 0.5f}, {1, 1, 1, 0.5f});
+    EXPECT_NEAR(c.GetPixel(58, 51).a, 0.5f, kTol);  // at the turn
+    EXPECT_NEAR(c.GetPixel(30, 52).a, 0.5f, kTol);  // where the two legs overlap: once
+    EXPECT_NEAR(c.GetPixel(12, 56).a, 0.5f, kTol);  // among the short segments
+    EXPECT_EQ(c.GetPixel(70, 50).a, 0.0f);           // no mitre spike past the turn
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_LE(c.GetPixel(x, y).a, 0.5f + kTol) << x << "," << y;
+}

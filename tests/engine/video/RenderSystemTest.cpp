@@ -399,3 +399,17 @@ TEST_F(RenderTest, MaterialsListKeepsTheFirstAsTheSharedOne) {
     EXPECT_FALSE(a->HasColor("_Color"));
     EXPECT_NE(r->SharedMaterial(), a);
 }
+
+TEST_F(RenderTest, WorldBoundsFollowPivotScaleAndRotation) {
+    auto img = Image::Create(20, 10);
+    auto* r = AddSprite({1, 2}, Color::White(), 0, Sprite::Create(img, 10.0f, {0.0f, 0.0f}));
+    EXPECT_EQ(r->WorldBounds(), Rect(1, 2, 2, 1));
+    r->transform().SetLocalRotation(90);
+    const Rect b = r->WorldBounds();
+    EXPECT_NEAR(b.x, 0, 1e-5f);
+    EXPECT_NEAR(b.y, 2, 1e-5f);
+    EXPECT_NEAR(b.width, 1, 1e-5f);
+    EXPECT_NEAR(b.height, 2, 1e-5f);
+    r->SetSprite(nullptr);
+    EXPECT_TRUE(r->WorldBounds().Empty());
+}

@@ -1,0 +1,23 @@
+#include "play/scenes/LevelTextColor.h"
+
+#include "core/Gaming.h"
+#include "engine/Object.h"
+#include "themes/ColorPalette.h"
+#include "themes/looks/WorldText.h"
+
+namespace ProjectNembra {
+
+void LevelTextColor::Awake() {
+    if (!text) text = gameObject().GetComponent<WorldText>();
+    Listen(Gaming::StyleSetted, [this] { UpdateColors(); });
+    UpdateColors();
+}
+
+void LevelTextColor::UpdateColors() {
+    WorldText* t = text.Get();
+    const ColorPalette* palette = Gaming::colorPalette.get();
+    if (!t || !palette) return;
+    t->SetColor(palette->UIColor.WithAlpha(alpha));
+}
+
+}  // namespace ProjectNembra

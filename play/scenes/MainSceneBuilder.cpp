@@ -1,0 +1,123 @@
+#include "play/scenes/MainSceneBuilder.h"
+
+#include <memory>
+
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "engine/video/PostEffects.h"
+#include "engine/video/SpriteRenderer.h"
+#include "play/GameManager.h"
+#include "play/Levels.h"
+#include "play/OrbitDots.h"
+#include "play/scenes/MenuBackground.h"
+#include "shell/AfterGameUI.h"
+#include "shell/AlertDialog.h"
+#include "shell/LoadingIndicator.h"
+#include "shell/LoadingWithText.h"
+#include "shell/ScoreSlider.h"
+#include "shell/UIBuilder.h"
+#include "themes/ColorOrganizer.h"
+#include "themes/ColorPalette.h"
+#include "themes/SceneStyleOrganizer.h"
+#include "themes/looks/SpriteFactory.h"
+
+namespace ProjectNembra {
+
+using engine::Object;
+
+namespace {
+
+// A plain square sprite stretched over more than any view of the levels' lens shows.
+engine::SpriteRenderer* Cover(Object& parent, const char* name, int order) {
+    Object* o = Object::Create(name, parent.transform());
+    o->transform().SetLocalPosition({0, 0, 0});
+    o->transform().SetLocalScale({200, 200, 1});
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    SpriteDescription square = SpriteDescription::MakeShape(SpriteDescription::Shape::RoundedRect, "square");
+    square.corner = 0;
+    r->SetSprite(SpriteFactory::Get(square));
+    r->SetSortingOrder(order);
+    return r;
+}
+
+// The first dark palette of the catalogue, else the built-in one.
+std::shared_ptr<const ColorPalette> FirstPalette(const ColorOrganizer& catalogue) {
+    for (const auto* list : {&catalogue.darkPalettes, &catalogue.lightPalettes})
+        for (const ColorPath& entry : *list)
+            if (auto p = ColorPalette::Load(entry.path)) return p;
+    return ColorPalette::Fallback();
+}
+
+}  // namespace
+
+MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
+    Parts parts;
+
+    // The camera, its backdrop and the fade view.
+    Object* camObject = Object::Create("Main Camera", &scene);
+    camObject->SetTag("MainCamera");
+    camObject->transform().SetPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->SetOrthographicSize(kLens);
+    camObject->AddComponent<engine::CameraBrain>();
+    camObject->AddComponent<engine::PostEffects>();
+    parts.camera = cam;
+    parts.background = Cover(*camObject, "Background", kBackgroundOrder);
+    parts.background->gameObject().AddComponent<MenuBackground>();
+    parts.fade = Cover(*camObject, "Fade", kFadeOrder);
+    parts.fade->gameObject().SetActive(false);
+
+    // The controller, built switched off so that it wakes with its fields filled.
+    Object* gmObject = Object::Create("GameManager", &scene);
+    gmObject->SetActive(false);
+    auto* gm = gmObject->AddComponent<GameManager>();
+    gm->ColorOrganizer = ColorOrganizer::Load(kPaletteCatalogue);
+    gm->SceneStyleOrganizer = SceneStyleOrganizer::Load(kStyleCatalogue);
+    gm->ActivePalette = FirstPalette(gm->ColorOrganizer);
+    gm->LevelManager = Levels::Load().LevelList;
+    gm->fadeObject = parts.fade;
+    parts.gameManager = gm;
+    const ColorPalette& palette = *gm->ActivePalette;
+
+    // The menu: the level's title and the Play button.
+    Object* menu = UIBuilder::Holder("MainMenu", &scene);
+    engine::UICanvas* canvas = UIBuilder::Canvas(*menu, "MainMenuCanvas", 10);
+    Object& canvasObject = canvas->gameObject();
+    parts.levelText = UIBuilder::Text(canvasObject, "LevelText", {0, 640}, {960, 120}, "", 64, palette.UIColor, true);
+    UIBuilder::ButtonParts play = UIBuilder::Button(canvasObject, "PlayButton", {0, -560}, {520, 170},
+                                                    palette.backgroundToColor.WithAlpha(0.2f), kPlayLabel, 72,
+                                                    palette.UIColor);
+    play.button->OnClick().Add([] {
+        if (GameManager* g = GameManager::Instance.Get()) g->PlayButtonClicked(false);
+    });
+    parts.mainMenuCanvas = &canvasObject;
+    parts.playButton = &play.image->gameObject();
+    gm->mainMenuCanvas = parts.mainMenuCanvas;
+    gm->playButton = parts.playButton;
+    gm->levelText = parts.levelText;
+    menu->SetActive(true);
+
+    // The HUD and the views the level flow and the shell open.
+    Object::Create("OrbitDots", &scene)->AddComponent<OrbitDots>();
+    parts.scoreBar = ScoreSlider::Build(&scene);
+    parts.afterGame = AfterGameUI::Build(&palette, &scene);
+    AlertDialog::Build(&palette, &scene);
+    LoadingIndicator::Build(&palette, &scene);
+    LoadingWithText::Build(&palette, &scene);
+
+    gmObject->SetActive(true);
+    return parts;
+}
+
+void MainSceneBuilder::Register() {
+    engine::SceneManager::Register(kSceneName, [](engine::Scene& scene) { Build(scene); });
+}
+
+}  // namespace ProjectNembra

@@ -1,0 +1,67 @@
+#pragma once
+// Builds the main scene "MainMenu": the main camera (Camera tagged "MainCamera",
+// CameraBrain, PostEffects, the "Background" gradient and the fade sprite that travel with
+// it), the GameManager with its fade object, the menu canvas with the level title and the
+// Play button, the pull dots, the score bar, the after-game view and the pop-ups.
+//
+// The GameManager starts the rest: it loads the level scene and the sound scene, so their
+// builders must be registered first (GameScenes::Register does all of them).
+//
+// Layout:
+//     "Main Camera"            Camera, CameraBrain, PostEffects
+//       "Background"           SpriteRenderer (gradient material), MenuBackground
+//       "Fade"                 SpriteRenderer; the fade view, off until an intro shows it
+//     "GameManager"            GameManager
+//     "MainMenu"               holder of the menu canvas
+//       "MainMenuCanvas"       UICanvas
+//         "LevelText"          UIText
+//         "PlayButton"         UIButton -> GameManager::PlayButtonClicked(false)
+//     "OrbitDots"              OrbitDots
+//     the shell's views        score bar, after-game view, alert, spinner, wait pop-up
+#include <string>
+
+namespace engine {
+class Camera;
+class Object;
+class Scene;
+class SpriteRenderer;
+class UIText;
+}  // namespace engine
+
+namespace ProjectNembra {
+
+class AfterGameUI;
+class GameManager;
+class ScoreSlider;
+
+class MainSceneBuilder {
+public:
+    static constexpr const char* kSceneName = "MainMenu";
+    static constexpr const char* kPlayLabel = "PLAY";
+    // The palette catalogue and the style catalogue the game manager chooses from.
+    static constexpr const char* kPaletteCatalogue = "catalogues/palettes.json";
+    static constexpr const char* kStyleCatalogue = "catalogues/styles.json";
+    // Half the visible height of the main camera (the levels' lens).
+    static constexpr float kLens = 16;
+    // Sorting orders of the backdrop (behind everything) and the fade (above the world).
+    static constexpr int kBackgroundOrder = -100;
+    static constexpr int kFadeOrder = 100;
+
+    struct Parts {
+        engine::Camera* camera = nullptr;
+        engine::SpriteRenderer* background = nullptr;
+        engine::SpriteRenderer* fade = nullptr;
+        GameManager* gameManager = nullptr;
+        engine::Object* mainMenuCanvas = nullptr;
+        engine::Object* playButton = nullptr;
+        engine::UIText* levelText = nullptr;
+        ScoreSlider* scoreBar = nullptr;
+        AfterGameUI* afterGame = nullptr;
+    };
+
+    static Parts Build(engine::Scene& scene);
+    // Registers the builder of "MainMenu".
+    static void Register();
+};
+
+}  // namespace ProjectNembra

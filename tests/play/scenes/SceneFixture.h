@@ -1,0 +1,62 @@
+#pragma once
+// A fresh world for building scenes: the play fixture's save folder and registry, the
+// shipped content, empty hooks and static holders, a fresh physics world and audio back
+// end, and the error lines logged during the test.
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "play/ActiveLevel.h"
+#include "play/Cameras.h"
+#include "play/GameManager.h"
+#include "play/PlayFixture.h"
+#include "play/PlayHooks.h"
+#include "shell/Interface.h"
+#include "shell/ShellHooks.h"
+
+class SceneTest : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        ResetStatics();
+        engine::Paths::SetContentDir(NEMBRA_CONTENT_DIR);
+        previous_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) errors.push_back(line);
+        });
+    }
+    void TearDown() override {
+        PlayTest::TearDown();
+        ResetStatics();
+        engine::Log::SetSink(previous_);
+    }
+    static void ResetStatics() {
+        engine::Physics2D::Reset();
+        engine::AudioSystem::Reset();
+        ProjectNembra::ActiveLevel::Reset();
+        ProjectNembra::Cameras::Reset();
+        ProjectNembra::GameManager::ResetStatics();
+        ProjectNembra::PlayHooks::Reset();
+        ProjectNembra::ShellHooks::Reset();
+        ProjectNembra::Interface::Reset();
+    }
+    // Error lines that contain `part`.
+    std::vector<std::string> ErrorsWith(const std::string& part) const {
+        std::vector<std::string> out;
+        for (const auto& e : errors)
+            if (e.find(part) != std::string::npos) out.push_back(e);
+        return out;
+    }
+    static std::string Joined(const std::vector<std::string>& lines) {
+        std::string out;
+        for (const auto& l : lines) out += l + "\n";
+        return out;
+    }
+
+    std::vector<std::string> errors;
+
+private:
+    engine::Log::Sink previous_;
+};
