@@ -55,7 +55,8 @@ NEMBRA_AVX2_INLINE __m256i SpanHalf(__m256i a, __m256i b, __m256i c, __m256i d, 
 // it stopped (fewer than eight pixels left) and advances fs and ft to match.
 __attribute__((target("avx2"))) int BilinearSpanAvx2(uint32_t* row, int x, int xe, int32_t& fs, int32_t& ft,
                                                      int32_t dfs, int32_t dft, const uint32_t* tex, int texW, int rx0,
-                                                     int rx1, int ry0, int ry1, const pixel::Tint& tint,
+                                                     int rx1, int ry0, int ry1, unsigned innerW, unsigned innerH,
+                                                     const pixel::Tint& tint,
                                                      bool plainTint, bool alpha) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i stepS = _mm256_set1_epi32(dfs * 8), stepT = _mm256_set1_epi32(dft * 8);
@@ -66,6 +67,8 @@ __attribute__((target("avx2"))) int BilinearSpanAvx2(uint32_t* row, int x, int x
     const __m256i one = _mm256_set1_epi32(1), byteMask = _mm256_set1_epi32(0xFF);
     const __m256i width = _mm256_set1_epi32(texW);
     const __m256i zero = _mm256_setzero_si256();
+    const __m256i innerWLast = _mm256_set1_epi32(static_cast<int>(innerW) - 1);
+    const __m256i innerHLast = _mm256_set1_epi32(static_cast<int>(innerH) - 1);
     const __m256i tintV = _mm256_setr_epi16(
         static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
         static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
@@ -74,15 +77,44 @@ __attribute__((target("avx2"))) int BilinearSpanAvx2(uint32_t* row, int x, int x
     const int* base = reinterpret_cast<const int*>(tex);
     for (; x + 8 <= xe; x += 8, vs = _mm256_add_epi32(vs, stepS), vt = _mm256_add_epi32(vt, stepT)) {
         const __m256i ix = _mm256_srai_epi32(vs, 16), iy = _mm256_srai_epi32(vt, 16);
-        const __m256i xA = _mm256_min_epi32(_mm256_max_epi32(ix, xLo), xHi);
-        const __m256i xB = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), xLo), xHi);
-        const __m256i rowA = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(iy, yLo), yHi), width);
-        const __m256i rowB =
-            _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(iy, one), yLo), yHi), width);
-        const __m256i tl = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xA), 4);
-        const __m256i tr = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xB), 4);
-        const __m256i bl = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xA), 4);
-        const __m256i br = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xB), 4);
+        const __m256i dx = _mm256_sub_epi32(ix, xLo), dy = _mm256_sub_epi32(iy, yLo);
+        const __m256i outside =
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zero, dx), _mm256_cmpgt_epi32(dx, innerWLast)),
+                            _mm256_or_si256(_mm256_cmpgt_epi32(zero, dy), _mm256_cmpgt_epi32(dy, innerHLast)));
+        __m256i tl, tr, bl, br;
+        if (_mm256_testz_si256(outside, outside)) {
+            // Every 2x2 neighbourhood lies inside the region: two 8-byte reads a pixel.
+            alignas(32) int xs[8], ys[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(xs), ix);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(ys), iy);
+            const uint32_t* at[8];
+            for (int k = 0; k < 8; ++k) at[k] = tex + size_t(ys[k]) * texW + xs[k];
+            __m128i l4[4], r4[4];  // left and right texels of pixels 0-3 / 4-7, top then bottom
+            for (int h = 0; h < 4; ++h) {
+                const int k = (h & 1) * 4;
+                const size_t off = h >= 2 ? size_t(texW) : 0;
+                __m128 a = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[k] + off)));
+                a = _mm_loadh_pi(a, reinterpret_cast<const __m64*>(at[k + 1] + off));
+                __m128 b = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[k + 2] + off)));
+                b = _mm_loadh_pi(b, reinterpret_cast<const __m64*>(at[k + 3] + off));
+                l4[h] = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+                r4[h] = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+            }
+            tl = _mm256_set_m128i(l4[1], l4[0]);
+            tr = _mm256_set_m128i(r4[1], r4[0]);
+            bl = _mm256_set_m128i(l4[3], l4[2]);
+            br = _mm256_set_m128i(r4[3], r4[2]);
+        } else {
+            const __m256i xA = _mm256_min_epi32(_mm256_max_epi32(ix, xLo), xHi);
+            const __m256i xB = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), xLo), xHi);
+            const __m256i rowA = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(iy, yLo), yHi), width);
+            const __m256i rowB =
+                _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(iy, one), yLo), yHi), width);
+            tl = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xA), 4);
+            tr = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xB), 4);
+            bl = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xA), 4);
+            br = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xB), 4);
+        }
         const __m256i any = _mm256_or_si256(_mm256_or_si256(tl, tr), _mm256_or_si256(bl, br));
         if (_mm256_testz_si256(any, any)) continue;  // clear texels change nothing
         const __m256i wx = SpanWeights(vs, byteMask), wy = SpanWeights(vt, byteMask);
@@ -792,7 +824,8 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
             for (int x = xs; x < xe; ++x, fs += dfs, ft += dft) {
 #if defined(NEMBRA_CANVAS_AVX2)
                 if (wide && x >= inS && x + 8 <= inE) {
-                    x = BilinearSpanAvx2(row, x, inE, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, tint, plainTint, alpha);
+                    x = BilinearSpanAvx2(row, x, inE, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint,
+                                         plainTint, alpha);
                     if (x >= xe) break;
                 }
 #endif

@@ -11,6 +11,17 @@
 namespace engine {
 namespace {
 
+// Waits for a moment by spinning before a thread blocks: the batches of one frame follow
+// each other within microseconds, far sooner than a sleeping thread wakes up.
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+constexpr int kSpins = 4000;
+
 class Pool {
 public:
     Pool() {
@@ -23,6 +34,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stop_ = true;
+            stopFlag_.store(true);
         }
         wake_.notify_all();
         for (std::thread& t : workers_) t.join();
@@ -39,18 +51,21 @@ public:
         {
             // A worker that woke too late for the last batch finishes with it first.
             std::unique_lock<std::mutex> lock(mutex_);
-            done_.wait(lock, [&] { return active_ == 0; });
+            done_.wait(lock, [&] { return active_.load() == 0; });
             work_.store(&work);
             count_.store(count);
             next_.store(0);
-            pending_ = count;
+            pending_.store(count);
             ++batch_;
+            published_.store(batch_);
         }
         wake_.notify_all();
         Drain();
-        std::unique_lock<std::mutex> lock(mutex_);
         // Every worker leaves the batch before the next one can start.
-        done_.wait(lock, [&] { return pending_ == 0 && active_ == 0; });
+        auto finished = [&] { return pending_.load() == 0 && active_.load() == 0; };
+        for (int i = 0; i < kSpins && !finished(); ++i) Pause();
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, finished);
     }
 
 private:
@@ -59,23 +74,28 @@ private:
             const int i = next_.fetch_add(1);
             if (i >= count_.load()) return;
             (*work_.load())(i);
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (--pending_ == 0) done_.notify_all();
+            if (pending_.fetch_sub(1) == 1) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                done_.notify_all();
+            }
         }
     }
     void Loop() {
         uint64_t seen = 0;
         for (;;) {
+            for (int i = 0; i < kSpins && published_.load() == seen && !stopFlag_.load(); ++i) Pause();
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 wake_.wait(lock, [&] { return stop_ || batch_ != seen; });
                 if (stop_) return;
                 seen = batch_;
-                ++active_;
+                active_.fetch_add(1);
             }
             Drain();
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (--active_ == 0) done_.notify_all();
+            if (active_.fetch_sub(1) == 1) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                done_.notify_all();
+            }
         }
     }
 
@@ -84,11 +104,13 @@ private:
     std::condition_variable wake_, done_;
     std::atomic<const std::function<void(int)>*> work_{nullptr};
     std::atomic<int> count_{0};
-    int pending_ = 0;
-    int active_ = 0;  // workers inside the current batch
+    std::atomic<int> pending_{0};  // pieces of the batch not yet done
+    std::atomic<int> active_{0};   // workers inside the current batch
     std::atomic<int> next_{0};
-    uint64_t batch_ = 0;
+    uint64_t batch_ = 0;                    // guarded by mutex_
+    std::atomic<uint64_t> published_{0};    // batch_, for the workers' spin
     bool stop_ = false;
+    std::atomic<bool> stopFlag_{false};
 };
 
 Pool& ThePool() {

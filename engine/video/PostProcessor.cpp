@@ -1,6 +1,8 @@
 #include "engine/video/PostProcessor.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <atomic>
 #include <cmath>
 
@@ -98,13 +100,17 @@ void BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int
 }  // namespace
 
 void PostProcessor::Downsample(const Canvas& frame) {
-    const int w = frame.Width(), h = frame.Height();
-    qw_ = std::max(1, (w + kFactor - 1) / kFactor);
-    qh_ = std::max(1, (h + kFactor - 1) / kFactor);
+    qw_ = std::max(1, (frame.Width() + kFactor - 1) / kFactor);
+    qh_ = std::max(1, (frame.Height() + kFactor - 1) / kFactor);
     quarter_.resize(size_t(qw_) * qh_ * 3);
+    ForChunks(qh_, [&](int qyBegin, int qyEnd) { DownsampleRows(frame, qyBegin, qyEnd); });
+}
+
+void PostProcessor::DownsampleRows(const Canvas& frame, int qyBegin, int qyEnd) {
+    const int w = frame.Width(), h = frame.Height();
     const uint32_t* px = frame.Pixels();
     // Each quarter pixel is the mean of the 2x2 pixels at the middle of its 4x4 block.
-    ForChunks(qh_, [&](int qyBegin, int qyEnd) {
+    {
     for (int qy = qyBegin; qy < qyEnd; ++qy) {
         const int y0 = std::min(h - 1, qy * kFactor + 1), y1 = std::min(h - 1, y0 + 1);
         const uint32_t* r0 = px + size_t(y0) * w;
@@ -124,26 +130,49 @@ void PostProcessor::Downsample(const Canvas& frame) {
             out[qx * 3 + 2] = b * (0.25f * kInv255);
         }
     }
+    }
+}
+
+int PostProcessor::BlurRadius(float radius) { return std::max(0, static_cast<int>(std::lround(radius / 1.7f))); }
+
+void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) const {
+    // Three box passes each way come close to a Gaussian; the passes along a row need
+    // nothing but the row, so all three run on it at once.
+    thread_local std::vector<float> tmp;
+    tmp.resize(size_t(qw_) * 3);
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        float* row = buf + size_t(y) * qw_ * 3;
+        BoxPass(row, tmp.data(), qw_, 3, r);
+        BoxPass(tmp.data(), row, qw_, 3, r);
+        BoxPass(row, tmp.data(), qw_, 3, r);
+        std::copy(tmp.begin(), tmp.end(), row);
+    }
+}
+
+void PostProcessor::BlurColumnsDown(std::vector<float>& buf, int r) {
+    scratch_.resize(buf.size());
+    const int stride = qw_ * 3;
+    // One band of columns per thread, the bands' edges 16 floats (a cache line) apart, so
+    // that the threads rarely write next to each other.
+    const int lines = (stride + 15) / 16;
+    const int bands = std::clamp(lines, 1, ParallelFor::ThreadCount());
+    ParallelFor::Run(bands, [&](int band) {
+        const int e0 = std::min(stride, lines * band / bands * 16), e1 = std::min(stride, lines * (band + 1) / bands * 16);
+        thread_local std::vector<float> sums;
+        BoxPassDown(buf.data(), scratch_.data(), qh_, stride, e0, e1, r, sums);
+        BoxPassDown(scratch_.data(), buf.data(), qh_, stride, e0, e1, r, sums);
+        BoxPassDown(buf.data(), scratch_.data(), qh_, stride, e0, e1, r, sums);
+        for (int y = 0; y < qh_; ++y)
+            std::copy(scratch_.data() + size_t(y) * stride + e0, scratch_.data() + size_t(y) * stride + e1,
+                      buf.data() + size_t(y) * stride + e0);
     });
 }
 
 void PostProcessor::BlurQuarter(std::vector<float>& buf, float radius) {
-    // Three box passes each way come close to a Gaussian.
-    const int r = std::max(0, static_cast<int>(std::lround(radius / 1.7f)));
+    const int r = BlurRadius(radius);
     if (r == 0) return;
-    scratch_.resize(buf.size());
-    for (int pass = 0; pass < 3; ++pass) {
-        ForChunks(qh_, [&](int begin, int end) {
-            for (int y = begin; y < end; ++y) {
-                const size_t o = size_t(y) * qw_ * 3;
-                BoxPass(buf.data() + o, scratch_.data() + o, qw_, 3, r);
-            }
-        });
-        ForChunks(qw_, [&](int begin, int end) {
-            thread_local std::vector<float> sums;
-            BoxPassDown(scratch_.data(), buf.data(), qh_, qw_ * 3, begin * 3, end * 3, r, sums);
-        });
-    }
+    ForChunks(qh_, [&](int begin, int end) { BlurRowsAcross(buf.data(), begin, end, r); });
+    BlurColumnsDown(buf, r);
 }
 
 namespace {
@@ -220,7 +249,8 @@ void PostProcessor::UpsampleAdd(Canvas& frame, const std::vector<float>& src, co
     // Quarter pixel q has its centre at frame x = 4q + 2, so the frame pixels 4q+2 .. 4q+5
     // lie between q and q + 1 at the fixed weights 1/8, 3/8, 5/8 and 7/8.
     ForChunks(h, [&](int yBegin, int yEnd) {
-        std::vector<uint32_t> mix(static_cast<size_t>(qw));
+        thread_local std::vector<uint32_t> mix;
+        mix.resize(static_cast<size_t>(qw));
         for (int y = yBegin; y < yEnd; ++y) {
             const float fy = (y + 0.5f) / kFactor - 0.5f;
             const int qy0 = std::clamp(static_cast<int>(std::floor(fy)), 0, qh - 1);
@@ -304,29 +334,56 @@ void PostProcessor::ApplyLut(Canvas& frame, const PostEffects& fx) {
     });
 }
 
+void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
+    qw_ = std::max(1, (frame.Width() + kFactor - 1) / kFactor);
+    qh_ = std::max(1, (frame.Height() + kFactor - 1) / kFactor);
+    quarter_.resize(size_t(qw_) * qh_ * 3);
+    bright_.resize(quarter_.size());
+    const int r = BlurRadius(2.0f + fx.BloomDiffuse() * 0.02f * qh_);
+    // Per band of quarter rows: downsample, keep the bright part, blur it along the rows.
+    ForChunks(qh_, [&](int begin, int end) {
+        DownsampleRows(frame, begin, end);
+        Threshold(fx, begin, end);
+        if (r > 0) BlurRowsAcross(bright_.data(), begin, end, r);
+    });
+    auto now = [] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    static double tt[3]; static int nn; double t0 = now();
+    if (r > 0) BlurColumnsDown(bright_, r);
+    double t1 = now();
+    const Color bc = fx.BloomColor();
+    const float gain[3] = {bc.r * fx.BloomAmount(), bc.g * fx.BloomAmount(), bc.b * fx.BloomAmount()};
+    UpsampleAdd(frame, bright_, gain);
+    double t2 = now(); tt[1] += t1 - t0; tt[2] += t2 - t1;
+    if (++nn % 100 == 0) std::fprintf(stderr, "V %.3f up %.3f\n", tt[1]/nn, tt[2]/nn);
+}
+
+void PostProcessor::Threshold(const PostEffects& fx, int rowBegin, int rowEnd) {
+    // Keep what lies above the threshold, with a soft knee.
+    const float threshold = fx.BloomThreshold();
+    const float knee = std::max(1e-4f, fx.BloomSoftness() * 0.5f);
+    for (size_t i = size_t(rowBegin) * qw_ * 3; i < size_t(rowEnd) * qw_ * 3; i += 3) {
+        const float br = std::max({quarter_[i], quarter_[i + 1], quarter_[i + 2]});
+        float soft = std::clamp(br - threshold + knee, 0.0f, 2.0f * knee);
+        soft = soft * soft / (4.0f * knee);
+        const float k = std::max(soft, br - threshold) / std::max(br, 1e-4f);
+        for (int c = 0; c < 3; ++c) bright_[i + c] = quarter_[i + c] * std::max(0.0f, k);
+    }
+}
+
 void PostProcessor::Apply(Canvas& frame, const PostEffects& fx) {
     const bool blur = fx.Blur() && fx.BlurAmount() > 0;
     const bool bloom = fx.Bloom() && fx.BloomAmount() > 0;
-    if (blur || bloom) {
+    if (bloom && !blur) {
+        ApplyBloom(frame, fx);
+    } else if (blur || bloom) {
         Downsample(frame);
         if (blur) {
             BlurQuarter(quarter_, fx.BlurAmount() * 0.01f * qh_);
             UpsampleReplace(frame, quarter_);
         }
         if (bloom) {
-            // Keep what lies above the threshold, with a soft knee.
-            const float threshold = fx.BloomThreshold();
-            const float knee = std::max(1e-4f, fx.BloomSoftness() * 0.5f);
             bright_.resize(quarter_.size());
-            ForChunks(qh_, [&](int begin, int end) {
-                for (size_t i = size_t(begin) * qw_ * 3; i < size_t(end) * qw_ * 3; i += 3) {
-                    const float br = std::max({quarter_[i], quarter_[i + 1], quarter_[i + 2]});
-                    float soft = std::clamp(br - threshold + knee, 0.0f, 2.0f * knee);
-                    soft = soft * soft / (4.0f * knee);
-                    const float k = std::max(soft, br - threshold) / std::max(br, 1e-4f);
-                    for (int c = 0; c < 3; ++c) bright_[i + c] = quarter_[i + c] * std::max(0.0f, k);
-                }
-            });
+            ForChunks(qh_, [&](int begin, int end) { Threshold(fx, begin, end); });
             BlurQuarter(bright_, 2.0f + fx.BloomDiffuse() * 0.02f * qh_);
             const Color bc = fx.BloomColor();
             const float gain[3] = {bc.r * fx.BloomAmount(), bc.g * fx.BloomAmount(), bc.b * fx.BloomAmount()};

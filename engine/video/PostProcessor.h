@@ -18,6 +18,12 @@ public:
 
 private:
     void Downsample(const Canvas& frame);
+    void DownsampleRows(const Canvas& frame, int qyBegin, int qyEnd);
+    void Threshold(const PostEffects& effects, int rowBegin, int rowEnd);
+    void ApplyBloom(Canvas& frame, const PostEffects& effects);
+    static int BlurRadius(float radius);
+    void BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) const;
+    void BlurColumnsDown(std::vector<float>& buf, int r);
     void BlurQuarter(std::vector<float>& buf, float radius);
     void UpsampleReplace(Canvas& frame, const std::vector<float>& src);
     void UpsampleAdd(Canvas& frame, const std::vector<float>& src, const float gain[3]);

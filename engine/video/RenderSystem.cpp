@@ -1,6 +1,8 @@
 #include "engine/video/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include "engine/Camera.h"
 #include "engine/Object.h"
@@ -86,6 +88,9 @@ void RenderSystem::DrawFrame() {
     frame.SetBlendMode(BlendMode::Alpha);
     drawn_ = 0;
     Camera* camera = Camera::Main();
+    static double tt[5] = {0,0,0,0,0}; static int nn = 0;
+    auto now = [] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    double t0 = now();
     if (camera) {
         const Color background = camera->BackgroundColor().WithAlpha(1.0f);
         const int clearBands = std::clamp(frame.Height() / 64, 1, 2 * ParallelFor::ThreadCount());
@@ -94,6 +99,7 @@ void RenderSystem::DrawFrame() {
             Canvas view(frame.Pixels() + size_t(y0) * frame.Width(), frame.Width(), y1 - y0);
             view.Clear(background);
         });
+        double t1 = now(); tt[0] += t1 - t0;
         const Affine2 worldToFrame = WorldToFrame(*camera, frame);
         frame.SetTransform(worldToFrame);
         const std::vector<Renderer*> order = SortedRenderers();
@@ -101,6 +107,7 @@ void RenderSystem::DrawFrame() {
         // Runs of renderers that may draw in parallel are drawn band by band, each band on
         // its own thread and canvas over the same pixels; the others draw in between, on
         // the whole frame. Every pixel sees the same draws in the same order either way.
+        double t2 = now(); tt[1] += t2 - t1;
         const int bands = std::clamp(frame.Height() / 64, 1, 2 * ParallelFor::ThreadCount());
         size_t i = 0;
         while (i < order.size()) {
@@ -122,10 +129,13 @@ void RenderSystem::DrawFrame() {
             });
             i = end;
         }
+        double t3 = now(); tt[2] += t3 - t2;
         frame.SetBlendMode(BlendMode::Alpha);
         frame.ResetClip();
         if (PostEffects* fx = camera->gameObject().GetComponent<PostEffects>(); fx && fx->IsActiveAndEnabled())
             post_.Apply(frame, *fx);
+        tt[3] += now() - t3;
+        if (++nn % 100 == 0) std::fprintf(stderr, "clear %.3f sort %.3f draw %.3f post %.3f\n", tt[0]/nn, tt[1]/nn, tt[2]/nn, tt[3]/nn);
     } else {
         frame.Clear(Color::Black());
     }

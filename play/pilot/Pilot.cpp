@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -39,6 +41,7 @@ void Pilot::NewAttempt() {
     passed_.clear();
     hasReference_ = false;
     velocity_ = {};
+    heading_ = {};
 }
 
 void Pilot::Step(const PilotView& view, float dt) {
@@ -82,17 +85,26 @@ void Pilot::Step(const PilotView& view, float dt) {
     reference_ = ref;
     hasReference_ = true;
 
-    // A held satellite that never jumped out has been let go by the game: touch it again.
+    // The idle orbit, from the satellites neither held nor just let go.
     const float ppu = view.pixelsPerUnit > 0 ? view.pixelsPerUnit : 1;
-    for (size_t i = held_.size(); i-- > 0;) {
-        if (clock_ - held_[i].since < tuning_.dropCheck) continue;
-        for (const auto& s : view.satellites)
-            if (s.id == held_[i].id &&
-                engine::Vec2::Distance(s.position, view.centre) / ppu < held_[i].pressDistance + tuning_.dropRise) {
-                Lift(i);
-                break;
-            }
+    for (const auto& s : view.satellites) {
+        const bool busy = std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.id == s.id; }) ||
+                          std::any_of(cooldown_.begin(), cooldown_.end(), [&](const auto& c) { return c.first == s.id; });
+        if (busy) continue;
+        const float r = engine::Vec2::Distance(s.position, view.centre) / ppu;
+        idleRadius_ = idleRadius_ > 0 ? idleRadius_ + (r - idleRadius_) * 0.1f : r;
     }
+    // A held satellite that stands on the idle orbit has been let go by the game.
+    if (idleRadius_ > 0)
+        for (size_t i = held_.size(); i-- > 0;) {
+            if (clock_ - held_[i].since < tuning_.dropCheck) continue;
+            for (const auto& s : view.satellites)
+                if (s.id == held_[i].id &&
+                    engine::Vec2::Distance(s.position, view.centre) / ppu < idleRadius_ + tuning_.dropRise) {
+                    Lift(i);
+                    break;
+                }
+        }
 
     const engine::Vec2 course = Steer(view, target);
     const unsigned count = static_cast<unsigned>(std::min<size_t>(view.satellites.size(), kMaxSatellites));
@@ -112,6 +124,19 @@ void Pilot::Step(const PilotView& view, float dt) {
         else want = onCourse ? heldMask : 0;
     } else if (best.mask && best.cos >= CosOf(tuning_.engageAngle)) {
         want = best.mask;
+    }
+    if (std::getenv("PILOT_DEBUG") && std::fmod(clock_, 1.0f) < dt) {
+        std::printf("  dbg course (%.2f,%.2f) heading (%.2f,%.2f) vel (%.2f,%.2f) best %u cos %.2f held %u want %u idle %.2f\n", course.x, course.y, heading_.x, heading_.y, velocity_.x / ppu, velocity_.y / ppu, best.mask, best.cos, heldMask, want, idleRadius_);
+        {
+            float m = 1e9f; engine::Vec2 at;
+            for (auto p : view.outline) { float d = engine::Vec2::Distance(p, view.centre) / ppu; if (d < m) { m = d; at = (p - view.centre) / ppu; } }
+            std::printf("     outline %zu nearest %.2f at (%.2f,%.2f); nearest pts %zu\n", view.outline.size(), m, at.x, at.y, view.obstacles.size());
+            for (auto p : view.obstacles) std::printf("       obst (%.2f,%.2f)\n", (p.x - view.centre.x) / ppu, (p.y - view.centre.y) / ppu);
+        }
+        for (size_t i = 0; i < view.satellites.size(); ++i) {
+            auto d = (view.satellites[i].position - view.centre) / ppu;
+            std::printf("     sat %zu at (%.2f,%.2f) clear %d\n", i, d.x, d.y, ClearToHold(view, i));
+        }
     }
     Hold(view, want);
 }
@@ -142,28 +167,46 @@ bool Pilot::ChooseTarget(const PilotView& view, engine::Vec2& target) {
     return true;
 }
 
-engine::Vec2 Pilot::Steer(const PilotView& view, engine::Vec2 target) const {
+engine::Vec2 Pilot::Heading(const PilotView& view, engine::Vec2 toTarget) {
     const float ppu = view.pixelsPerUnit > 0 ? view.pixelsPerUnit : 1;
-    const engine::Vec2 to = (target - view.centre) / ppu;
-    const engine::Vec2 wanted = to.Normalized() * tuning_.cruiseSpeed;
+    const float dist = toTarget.Length();
+    const engine::Vec2 w = toTarget / std::max(dist, 1e-4f);
+    if (view.outline.empty()) return heading_ = w;
+    const float ahead = std::min(tuning_.lookAhead, dist);
+    const int count = std::max(4, static_cast<int>(std::lround(360.0f / std::max(tuning_.headingStep, 1.0f))));
+    engine::Vec2 best = w;
+    float bestScore = -1e9f;
+    for (int k = 0; k < count; ++k) {
+        const engine::Vec2 u = w.Rotated(360.0f * static_cast<float>(k) / static_cast<float>(count));
+        float room = 1e9f;
+        for (float f : {0.25f, 0.5f, 0.75f, 1.0f}) {
+            const engine::Vec2 probe = view.centre + u * (ahead * f * ppu);
+            for (engine::Vec2 p : view.outline) room = std::min(room, engine::Vec2::Distance(probe, p) / ppu);
+        }
+        float score = engine::Vec2::Dot(u, w);
+        if (std::getenv("PILOT_DEBUG2") && std::fmod(clock_, 1.0f) < 0.017f) std::printf("      h %d (%.2f,%.2f) room %.2f\n", k, u.x, u.y, room);
+        if (room < tuning_.bodyRadius) score -= 1.0f + (tuning_.bodyRadius - room);
+        // Keep to the side chosen before rather than dithering between two.
+        if (heading_.SqrLength() > 0) score += 0.15f * std::max(0.0f, engine::Vec2::Dot(u, heading_));
+        if (score > bestScore) {
+            bestScore = score;
+            best = u;
+        }
+    }
+    return heading_ = best;
+}
+
+engine::Vec2 Pilot::Steer(const PilotView& view, engine::Vec2 target) {
+    const float ppu = view.pixelsPerUnit > 0 ? view.pixelsPerUnit : 1;
+    const engine::Vec2 wanted = Heading(view, (target - view.centre) / ppu) * tuning_.cruiseSpeed;
     engine::Vec2 course = wanted - velocity_ / ppu;
-    const engine::Vec2 ahead = wanted.Normalized();
     for (engine::Vec2 p : view.obstacles) {
         const engine::Vec2 away = (view.centre - p) / ppu;
         const float d = away.Length();
         if (d >= tuning_.wallRadius || d < 1e-4f) continue;
-        const engine::Vec2 n = away / d;
         const float span = std::max(tuning_.wallRadius - tuning_.wallSafe, 0.1f);
         const float x = (tuning_.wallRadius - d) / span;
-        const float push = tuning_.wallGain * x * x;
-        course += n * push;
-        // Something in the way: slide round it on the side the course already leans to.
-        const float facing = -engine::Vec2::Dot(n, ahead);
-        if (facing > 0) {
-            engine::Vec2 side(-n.y, n.x);
-            if (engine::Vec2::Dot(side, ahead) < 0) side = -side;
-            course += side * (push * facing);
-        }
+        course += away / d * (tuning_.wallGain * x * x);
     }
     if (course.Length() < 0.3f) course = wanted;
     return course.Normalized();
@@ -189,7 +232,8 @@ Pilot::Choice Pilot::Evaluate(const PilotView& view, unsigned mask, engine::Vec2
 }
 
 bool Pilot::ClearToHold(const PilotView& view, size_t i) const {
-    if (view.obstacles.empty()) return true;
+    const std::vector<engine::Vec2>& points = view.outline.empty() ? view.obstacles : view.outline;
+    if (points.empty()) return true;
     const float ppu = view.pixelsPerUnit > 0 ? view.pixelsPerUnit : 1;
     const PilotView::Satellite& s = view.satellites[i];
     const engine::Vec2 out = s.position - view.centre;
@@ -201,7 +245,7 @@ bool Pilot::ClearToHold(const PilotView& view, size_t i) const {
     const engine::Vec2 u = out.Normalized();
     for (float r : {now, (now + reach) * 0.5f, reach}) {
         const engine::Vec2 at = view.centre + u * (r * ppu);
-        for (engine::Vec2 p : view.obstacles)
+        for (engine::Vec2 p : points)
             if (engine::Vec2::Distance(at, p) / ppu < tuning_.clearance) return false;
     }
     return true;

@@ -33,6 +33,13 @@ public:
         float switchMargin = 0.2f;
         // A group is held at least this long before it is swapped (seconds).
         float minHold = 0.25f;
+        // The course is picked among headings this far apart (degrees) ...
+        float headingStep = 10;
+        // ... looking this far ahead along each (world units) ...
+        float lookAhead = 3.5f;
+        // ... for room of this radius around the centre: its idle satellites, their
+        // colliders and a margin (world units).
+        float bodyRadius = 4.8f;
         // Obstacles closer than this to the centre push the course away (world units) ...
         float wallRadius = 10.0f;
         // ... reaching this push (world units per second) at wallSafe, more when closer.
@@ -43,12 +50,15 @@ public:
         float clearance = 1.8f;
         // How far a touched satellite jumps out (world units).
         float jump = 2.0f;
-        // A held satellite that has not jumped out by dropRise within dropCheck seconds
-        // was let go by the game (a speech of the fairy); the finger lifts to touch again.
+        // A held satellite that stands no more than dropRise beyond the idle orbit after
+        // dropCheck seconds was let go by the game (a speech of the fairy); the finger
+        // lifts to touch it again.
         float dropCheck = 0.3f;
-        float dropRise = 0.8f;
-        // A released satellite is not touched again before this (seconds).
-        float repressDelay = 0.05f;
+        float dropRise = 1.0f;
+        // A released satellite is not touched again before this (seconds). A touch while
+        // it is still on its way back would send it out from where it is, farther and
+        // farther from the centre.
+        float repressDelay = 0.2f;
         // Weight of the newest velocity sample (0..1).
         float velocityFilter = 0.25f;
     };
@@ -105,7 +115,9 @@ private:
     };
 
     bool ChooseTarget(const PilotView& view, engine::Vec2& target);
-    engine::Vec2 Steer(const PilotView& view, engine::Vec2 target) const;
+    engine::Vec2 Steer(const PilotView& view, engine::Vec2 target);
+    // The free heading nearest to the way to the target (unit, screen axes).
+    engine::Vec2 Heading(const PilotView& view, engine::Vec2 toTarget);
     Choice Evaluate(const PilotView& view, unsigned mask, engine::Vec2 course) const;
     // Satellite i, held, would stay clear of the obstacles.
     bool ClearToHold(const PilotView& view, size_t i) const;
@@ -127,6 +139,9 @@ private:
     bool hasReference_ = false;
     engine::Vec2 reference_;  // last screen offset of the velocity reference from the centre
     engine::Vec2 velocity_;   // screen pixels per second
+    engine::Vec2 heading_;    // the heading picked last
+    // Distance of the idle satellites from the centre, as seen (world units; 0 unknown).
+    float idleRadius_ = 0;
     float clock_ = 0;
     float heldSince_ = 0;
     int nextFinger_ = 100;

@@ -15,6 +15,8 @@ public:
     static constexpr float kLookRadius = 16.0f;
     // The tag of the obstacles' objects.
     static constexpr const char* kObstacleTag = "Obstacles";
+    // Spacing of the outline points (world units).
+    static constexpr float kOutlineStep = 0.5f;
 
     // The picture of this frame through `camera` (the main camera when null). Without a
     // camera or a registered player the view is empty (not live, no centre).

@@ -39,6 +39,9 @@ struct PilotView {
     engine::Vec2 targetZone;
     // For each obstacle near the centre, the point of its outline nearest to the centre.
     std::vector<engine::Vec2> obstacles;
+    // Points along the outlines of the obstacles near the centre, about half a world
+    // unit apart.
+    std::vector<engine::Vec2> outline;
 };
 
 }  // namespace ProjectNembra

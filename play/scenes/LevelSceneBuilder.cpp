@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/TransformTweens.h"
 #include "engine/camera/Confiner.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
@@ -40,6 +41,7 @@
 #include "play/PathOrganizer.h"
 #include "play/PlayerController.h"
 #include "play/TargetZoneDetection.h"
+#include "play/TweenAnimation.h"
 #include "play/levels/LevelFile.h"
 #include "play/scenes/LevelTextColor.h"
 #include "play/scenes/ObstacleShade.h"
@@ -75,6 +77,17 @@ void ScaleLook(Object& part, float colliderRadius) {
     const float k = 2 * colliderRadius / SpriteFactory::kStandardSize;
     const Vec3 s = part.transform().LocalScale();
     part.transform().SetLocalScale({s.x * k, s.y * k, s.z});
+}
+
+// The touched satellite's shake: its main sprite swells a little and back, twice.
+TweenAnimation* Shake(Object& main) {
+    auto* shake = main.AddComponent<TweenAnimation>();
+    const Vec3 rest = main.transform().LocalScale();
+    shake->animation = [rest](engine::Transform& t) {
+        return engine::tweens::Scale(t, Vec3{rest.x * 1.15f, rest.y * 1.15f, rest.z}, 0.06f)
+            .SetLoops(4, engine::LoopType::Yoyo);
+    };
+    return shake;
 }
 
 Object* Child(Object& parent, const std::string& name) { return Object::Create(name, parent.transform()); }
@@ -272,6 +285,7 @@ private:
             if (n == OrbitStyle::kMainName || n == OrbitStyle::kBloomName || n == OrbitStyle::kShadowName ||
                 n == OrbitStyle::kAdditionalName || n == OrbitStyle::kTextName)
                 ScaleLook(child, LevelSceneBuilder::kSatelliteRadius);
+            if (n == OrbitStyle::kMainName) sat->VibrateAnim = Shake(child);
         }
 
         Object* hit = Child(*o, "Collider");

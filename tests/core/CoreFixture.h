@@ -23,33 +23,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
 #include "engine/Settings.h"
-
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            (level == engine::LogLevel::Error ? errors : infos).push_back(line);
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool HasError(std::string_view part) const { return Has(errors, part); }
-    bool HasInfo(std::string_view part) const { return Has(infos, part); }
-
-    std::vector<std::string> errors;
-    std::vector<std::string> infos;
-
-private:
-    static bool Has(const std::vector<std::string>& lines, std::string_view part) {
-        for (auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    engine::Log::Sink previous_;
-};
+#include "support/LogCapture.h"
 
 class CoreTest : public ::testing::Test {
 protected:

@@ -18,6 +18,7 @@
 #include "core/PlayedSkin.h"
 #include "core/SkinEarning.h"
 #include "engine/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -26,20 +27,6 @@ using Bytes = std::vector<std::uint8_t>;
 using ProjectNembra::ColorMode;
 
 constexpr const char* kKey = "TmVtYnJhS2V5MaxScore";
-
-// Collects log lines for the life of the object.
-class LogCapture {
-public:
-    LogCapture() {
-        old_ = engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::Log::SetSink(old_); }
-    bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-    std::vector<std::string> lines;
-
-private:
-    engine::Log::Sink old_;
-};
 
 // A fresh folder per test, so tests can run in parallel.
 class ScratchFolder : public ::testing::Test {

@@ -7,7 +7,7 @@
 // satellites, born at (-5, 0), waiting with no attempt running; the play camera (with a
 // confiner), the fly-through camera and its route (2 s, 0.5 s delay), the camera group,
 // the environment, and a fairy object whose parent has no FairyController, so its
-// activation marks the fairy's start; two fairy waypoints at (10, 0) and (20, 0).
+// activation marks the fairy's start (or, with realFairy, a fairy guide); two fairy waypoints at (10, 0) and (20, 0).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +34,7 @@
 #include "engine/video/PostEffects.h"
 #include "engine/video/SpriteRenderer.h"
 #include "play/ActiveLevel.h"
+#include "play/FairyController.h"
 #include "play/FairyWaypoint.h"
 #include "play/ForwardObstacles.h"
 #include "play/GameManager.h"
@@ -158,10 +159,6 @@ protected:
         auto* group = Object::Create("TargetGroup")->AddComponent<engine::TargetGroup>();
         group->AddMember(level.orbits.player, 1, 6);
         Object* env = Object::Create("Enviroment");
-        Object* fairyRoot = Object::Create("FairyRoot");
-        Object* fairy = Object::Create("Fairy", fairyRoot->transform());
-        level.fairyProbe = fairy->AddComponent<EnableProbe>();
-        fairy->SetActive(false);
 
         for (int i = 1; i <= 2; ++i) {
             Object* w = Object::Create("Waypoint " + std::to_string(i));
@@ -181,9 +178,20 @@ protected:
         c->playerController = level.player;
         c->targetGroup = group;
         c->Enviroment = env;
-        c->FairyObj = fairy;
         c->playerBornPosition = level.born;
         level.controller = c;
+
+        // After the controller, so that the fairy finds it registered when it measures.
+        Object* fairyRoot = Object::Create("FairyRoot");
+        if (realFairy) {
+            fairyRoot->transform().SetPosition({3, 3, 0});
+            fairyRoot->AddComponent<engine::TweenPath>()->SetWps({{10, 3, 0}, {20, 3, 0}});
+            level.fairy = fairyRoot->AddComponent<ProjectNembra::FairyController>();
+        }
+        Object* fairy = Object::Create("Fairy", fairyRoot->transform());
+        level.fairyProbe = fairy->AddComponent<EnableProbe>();
+        fairy->SetActive(false);
+        c->FairyObj = fairy;
         levels.push_back(std::move(level));
     }
 
@@ -201,6 +209,7 @@ protected:
         engine::Transform* born = nullptr;
         EnableProbe* fairyProbe = nullptr;
         std::vector<ProjectNembra::FairyWaypoint*> waypoints;
+        ProjectNembra::FairyController* fairy = nullptr;
     };
     // The most recently built level scene (the one loaded now after a swap).
     Level& Current() { return levels.back(); }
@@ -234,6 +243,8 @@ protected:
     }
 
     ProjectNembra::GameManager* gm = nullptr;
+    // Level scenes get a real fairy guide (route above the two waypoints) on its root.
+    bool realFairy = false;
     // The palette the main scene sets first (none when empty).
     std::shared_ptr<const ProjectNembra::ColorPalette> gmPalette;
     ProjectNembra::AfterGameUI* afterGame = nullptr;

@@ -536,3 +536,24 @@ TEST_F(LevelFlowTest, NextLevelPressedDuringTheSwapStartsOnceTheLevelIsThere) {
 
 }  // namespace
 }  // namespace play_test
+
+namespace play_test {
+namespace {
+
+TEST_F(LevelFlowTest, TheFairysStartOpensTheFirstSegmentAndHandsOverThePath) {
+    realFairy = true;
+    Boot();
+    PlayUntilLive(true);
+    ASSERT_TRUE(Engine::RunUntil([this] { return Current().controller->CanScore; }, 3));
+    LevelController& level = *Current().controller;
+    EXPECT_EQ(level.TotalPath, 150 + 100);  // birth to waypoint 1, waypoint 1 to 2
+    EXPECT_EQ(level.distanceAB, 150);
+    EXPECT_EQ(level.B, (engine::Vec2{10, 0}));
+    Current().player->transform().SetPosition({0, 0, 0});
+    Engine::RunFrames(3);
+    EXPECT_EQ(level.currentScore, 50);
+    EXPECT_FLOAT_EQ(BarFill(), 0.2f);
+}
+
+}  // namespace
+}  // namespace play_test

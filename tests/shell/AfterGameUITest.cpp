@@ -275,7 +275,7 @@ TEST_F(AfterGameUITest, MainButtonPaths) {
 }
 
 TEST_F(AfterGameUITest, MainButtonOutsideAResultOnlyLogs) {
-    ShellLog log;
+    LogCapture log;
     view->OnButtonClick();
     EXPECT_EQ(log.CountErrors("BUG!"), 1);
     EXPECT_TRUE(plays.empty());
@@ -527,13 +527,13 @@ TEST_F(AfterGameUITest, LeaderboardsOnlyWhenSignedIn) {
         done(board == "leaderboard_score");
     };
     {
-        ShellLog log;
+        LogCapture log;
         Win(3);
         EXPECT_TRUE(reports.empty());
         EXPECT_EQ(log.CountErrors("not authenticated"), 1);
     }
     ShellHooks::IsGamesServiceAuthenticated = [] { return true; };
-    ShellLog log;
+    LogCapture log;
     Database::SetMaxLevel(5);
     Win(4);
     ASSERT_EQ(reports.size(), 2u);

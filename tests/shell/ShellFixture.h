@@ -24,31 +24,7 @@
 #include "engine/ui/UISystem.h"
 #include "shell/Interface.h"
 #include "shell/ShellHooks.h"
-
-// Collects the log lines written while it lives.
-class ShellLog {
-public:
-    ShellLog() {
-        previous_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            (level == engine::LogLevel::Error ? errors : infos).push_back(line);
-        });
-    }
-    ~ShellLog() { engine::Log::SetSink(std::move(previous_)); }
-    ShellLog(const ShellLog&) = delete;
-    ShellLog& operator=(const ShellLog&) = delete;
-
-    int CountErrors(std::string_view part) const {
-        int n = 0;
-        for (auto& l : errors) n += l.find(part) != std::string::npos;
-        return n;
-    }
-
-    std::vector<std::string> errors;
-    std::vector<std::string> infos;
-
-private:
-    engine::Log::Sink previous_;
-};
+#include "support/LogCapture.h"
 
 class ShellTest : public ::testing::Test {
 protected:

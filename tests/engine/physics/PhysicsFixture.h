@@ -13,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "support/LogCapture.h"
 
 // Engine tests with a fresh physics world; one frame is exactly one physics step.
 class PhysicsTest : public EngineTest {
@@ -42,21 +43,6 @@ protected:
         rb->SetBodyType(type);
         return rb;
     }
-};
-
-// Collects error lines while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error) errors.push_back(line);
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink(previous_); }
-    std::vector<std::string> errors;
-
-private:
-    engine::Log::Sink previous_;
 };
 
 // Counts every physics callback it hears and remembers who it heard from.

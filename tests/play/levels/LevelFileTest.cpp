@@ -12,26 +12,12 @@
 #include "engine/Paths.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelFile.h"
+#include "support/LogCapture.h"
 
 using namespace ProjectNembra;
 using engine::Vec2;
 
 namespace {
-
-// Collects error lines for the duration of a test.
-class LogCapture {
-public:
-    LogCapture() {
-        old_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error) errors.push_back(line);
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink(old_); }
-    std::vector<std::string> errors;
-
-private:
-    engine::Log::Sink old_;
-};
 
 // The smallest file that loads: a born position, one satellite, a target, a fly-through.
 const char* kMinimal = R"({

@@ -22,6 +22,7 @@
 #include "play/Orbitor.h"
 #include "play/PlayerController.h"
 #include "play/TargetZoneDetection.h"
+#include "play/TweenAnimation.h"
 #include "play/levels/LevelFile.h"
 #include "play/scenes/LevelSceneBuilder.h"
 #include "play/scenes/ObstacleShade.h"
@@ -147,6 +148,7 @@ TEST_F(LevelLayoutTest, PartsCarryTheTagsAndLayersTheDetectorsLookFor) {
         EXPECT_EQ(hit->transform().Parent(), &sat->transform());
         EXPECT_EQ(sat->Center, &centre->transform());
         EXPECT_EQ(sat->isMine, sat->pathOrganizer == nullptr);
+        EXPECT_NE(sat->VibrateAnim.Get(), nullptr);
     }
     for (CollisionDetection* o : Object::FindObjectsOfType<CollisionDetection>(true)) {
         EXPECT_EQ(o->gameObject().Tag(), "Obstacles");
@@ -194,6 +196,20 @@ TEST_F(LevelLayoutTest, TheLevelAttemptIsWiredToTheCameraRigAndThePlayer) {
     EXPECT_NE(zones[0]->from.Get(), nullptr);
     EXPECT_NE(zones[0]->to.Get(), nullptr);
     EXPECT_NE(zones[0]->from.Get(), zones[0]->to.Get());
+}
+
+TEST_F(LevelLayoutTest, ATouchedSatellitesShakeEndsAtItsRestingSize) {
+    Orbitor* sat = Object::FindObjectOfType<Orbitor>(true);
+    ASSERT_NE(sat, nullptr);
+    TweenAnimation* shake = sat->VibrateAnim.Get();
+    ASSERT_NE(shake, nullptr);
+    const engine::Vec3 rest = shake->transform().LocalScale();
+    shake->Play();
+    engine::Engine::RunSeconds(0.1f);
+    EXPECT_GT(shake->transform().LocalScale().x, rest.x);
+    engine::Engine::RunSeconds(0.5f);
+    EXPECT_FALSE(shake->IsPlaying());
+    EXPECT_NEAR(shake->transform().LocalScale().x, rest.x, 1e-4f);
 }
 
 TEST_F(LevelLayoutTest, PaintingTheShadeGroupColoursEachObstacleByItsShade) {
