@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -41,6 +39,7 @@ void Pilot::NewAttempt() {
     passed_.clear();
     hasReference_ = false;
     velocity_ = {};
+    leg_ = -1;
     heading_ = {};
 }
 
@@ -59,6 +58,7 @@ void Pilot::Step(const PilotView& view, float dt) {
         return;
     }
     stats_.time += dt;
+    stats_.satellites = static_cast<int>(view.satellites.size());
 
     // Fingers on satellites that are gone lift.
     for (size_t i = held_.size(); i-- > 0;) {
@@ -69,12 +69,23 @@ void Pilot::Step(const PilotView& view, float dt) {
     std::erase_if(cooldown_, [&](const auto& c) { return c.second <= clock_; });
 
     engine::Vec2 target;
-    hasTarget_ = ChooseTarget(view, target);
+    const int leg = ChooseTarget(view, target);
+    hasTarget_ = leg >= 0;
     if (!hasTarget_) {
         ReleaseAll();
         return;
     }
     target_ = target;
+    const float ppu = view.pixelsPerUnit > 0 ? view.pixelsPerUnit : 1;
+    const float distance = engine::Vec2::Distance(target, view.centre) / ppu;
+    if (leg != leg_ || distance < nearest_ - tuning_.headway) {
+        if (leg != leg_ && !view.hasTargetZone) hasReference_ = false;  // the reference moved
+        leg_ = leg;
+        nearest_ = distance;
+        headwayAt_ = clock_;
+    }
+    const float noHeadway = clock_ - headwayAt_;
+    stuck_ = noHeadway > tuning_.stuckAfter;
 
     // Velocity from how a fixed point of the world slides across the screen.
     const engine::Vec2 ref = (view.hasTargetZone ? view.targetZone : target) - view.centre;
@@ -86,7 +97,6 @@ void Pilot::Step(const PilotView& view, float dt) {
     hasReference_ = true;
 
     // The idle orbit, from the satellites neither held nor just let go.
-    const float ppu = view.pixelsPerUnit > 0 ? view.pixelsPerUnit : 1;
     for (const auto& s : view.satellites) {
         const bool busy = std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.id == s.id; }) ||
                           std::any_of(cooldown_.begin(), cooldown_.end(), [&](const auto& c) { return c.first == s.id; });
@@ -114,34 +124,22 @@ void Pilot::Step(const PilotView& view, float dt) {
         if (c.score > best.score) best = c;
     }
     const unsigned heldMask = HeldMask(view);
+    const float engage = CosOf(std::min(tuning_.engageWidest, tuning_.engageAngle + tuning_.engageWait * noHeadway));
     unsigned want = 0;
     if (heldMask) {
         const Choice now = Evaluate(view, heldMask, course);
         const bool onCourse = now.mask && now.cos >= CosOf(tuning_.releaseAngle);
         const bool settled = now.mask && clock_ - heldSince_ < tuning_.minHold;
         if (onCourse && (settled || best.score < now.score + tuning_.switchMargin)) want = heldMask;
-        else if (best.cos >= CosOf(tuning_.engageAngle)) want = best.mask;
+        else if (best.cos >= engage) want = best.mask;
         else want = onCourse ? heldMask : 0;
-    } else if (best.mask && best.cos >= CosOf(tuning_.engageAngle)) {
+    } else if (best.mask && best.cos >= engage) {
         want = best.mask;
-    }
-    if (std::getenv("PILOT_DEBUG") && std::fmod(clock_, 1.0f) < dt) {
-        std::printf("  dbg course (%.2f,%.2f) heading (%.2f,%.2f) vel (%.2f,%.2f) best %u cos %.2f held %u want %u idle %.2f\n", course.x, course.y, heading_.x, heading_.y, velocity_.x / ppu, velocity_.y / ppu, best.mask, best.cos, heldMask, want, idleRadius_);
-        {
-            float m = 1e9f; engine::Vec2 at;
-            for (auto p : view.outline) { float d = engine::Vec2::Distance(p, view.centre) / ppu; if (d < m) { m = d; at = (p - view.centre) / ppu; } }
-            std::printf("     outline %zu nearest %.2f at (%.2f,%.2f); nearest pts %zu\n", view.outline.size(), m, at.x, at.y, view.obstacles.size());
-            for (auto p : view.obstacles) std::printf("       obst (%.2f,%.2f)\n", (p.x - view.centre.x) / ppu, (p.y - view.centre.y) / ppu);
-        }
-        for (size_t i = 0; i < view.satellites.size(); ++i) {
-            auto d = (view.satellites[i].position - view.centre) / ppu;
-            std::printf("     sat %zu at (%.2f,%.2f) clear %d\n", i, d.x, d.y, ClearToHold(view, i));
-        }
     }
     Hold(view, want);
 }
 
-bool Pilot::ChooseTarget(const PilotView& view, engine::Vec2& target) {
+int Pilot::ChooseTarget(const PilotView& view, engine::Vec2& target) {
     const float ppu = view.pixelsPerUnit > 0 ? view.pixelsPerUnit : 1;
     if (passed_.size() != view.waypoints.size()) passed_.assign(view.waypoints.size(), false);
     // A mark the fairy shows ahead means those before it are behind us.
@@ -160,11 +158,11 @@ bool Pilot::ChooseTarget(const PilotView& view, engine::Vec2& target) {
             continue;
         }
         target = m.position;
-        return true;
+        return static_cast<int>(i);
     }
-    if (!view.hasTargetZone) return false;
+    if (!view.hasTargetZone) return -1;
     target = view.targetZone;
-    return true;
+    return static_cast<int>(view.waypoints.size());
 }
 
 engine::Vec2 Pilot::Heading(const PilotView& view, engine::Vec2 toTarget) {
@@ -184,10 +182,11 @@ engine::Vec2 Pilot::Heading(const PilotView& view, engine::Vec2 toTarget) {
             for (engine::Vec2 p : view.outline) room = std::min(room, engine::Vec2::Distance(probe, p) / ppu);
         }
         float score = engine::Vec2::Dot(u, w);
-        if (std::getenv("PILOT_DEBUG2") && std::fmod(clock_, 1.0f) < 0.017f) std::printf("      h %d (%.2f,%.2f) room %.2f\n", k, u.x, u.y, room);
-        if (room < tuning_.bodyRadius) score -= 1.0f + (tuning_.bodyRadius - room);
+        // Short of room costs in proportion, so that when the centre is already too close
+        // the headings that open room win over those that close it further.
+        if (room < tuning_.bodyRadius) score -= tuning_.roomWeight * (tuning_.bodyRadius - room);
         // Keep to the side chosen before rather than dithering between two.
-        if (heading_.SqrLength() > 0) score += 0.15f * std::max(0.0f, engine::Vec2::Dot(u, heading_));
+        if (heading_.SqrLength() > 0) score += tuning_.headingKeep * std::max(0.0f, engine::Vec2::Dot(u, heading_));
         if (score > bestScore) {
             bestScore = score;
             best = u;
@@ -246,7 +245,7 @@ bool Pilot::ClearToHold(const PilotView& view, size_t i) const {
     for (float r : {now, (now + reach) * 0.5f, reach}) {
         const engine::Vec2 at = view.centre + u * (r * ppu);
         for (engine::Vec2 p : points)
-            if (engine::Vec2::Distance(at, p) / ppu < tuning_.clearance) return false;
+            if (engine::Vec2::Distance(at, p) / ppu < (stuck_ ? tuning_.tightClearance : tuning_.clearance)) return false;
     }
     return true;
 }

@@ -4,9 +4,14 @@
 // one it has not passed), then for the target zone. It holds the group of satellites
 // whose pull points best where it wants to go (more than half of them when there are
 // several, as the pull rule asks), keeps holding while the pull stays on course, and
-// lets go when the course drifts off or another group points clearly better. Obstacles
-// near the centre bend the wanted course away from them, so the satellites are not
-// held into a wall.
+// lets go when the course drifts off or another group points clearly better.
+//
+// Obstacles: the course is the free heading nearest to the way to the target (room for
+// the centre and its idle orbit a little way ahead), pushed away from walls that come
+// too close; a satellite is not held when, jumped out, it would touch an obstacle. When
+// the centre makes no headway for a while it accepts groups pointing farther off and
+// holds closer to the obstacles. A satellite the game lets go of (the fairy's speech
+// releases every satellite) is seen back on its idle orbit and touched again.
 //
 // Call Step once per frame after the engine's step; the touches it gives show up in the
 // next frame.
@@ -21,16 +26,24 @@ namespace ProjectNembra {
 class Pilot {
 public:
     struct Tuning {
-        // Speed it tries to keep toward the target, world units per second.
-        float cruiseSpeed = 3.0f;
+        // Speed it asks for toward the target, world units per second. Above what the pull
+        // gives, so the velocity it sees only trims the drift sideways.
+        float cruiseSpeed = 12.0f;
         // A route mark counts as passed when the centre comes this close (world units).
         float arriveRadius = 3.5f;
-        // A group is taken up only when its pull points within this of the wanted course.
+        // A group is taken up only when its pull points within this of the wanted course
+        // (degrees); the longer the centre makes no headway, the wider it gets, by wait
+        // degrees per second up to widest.
         float engageAngle = 40;
+        float engageWait = 15;
+        float engageWidest = 75;
+        // Bonus for headings close to the one picked before (keeps a way round an
+        // obstacle once chosen).
+        float headingKeep = 0.35f;
         // The held group is let go when its pull points farther off than this (degrees).
-        float releaseAngle = 55;
+        float releaseAngle = 70;
         // Another group replaces the held one when its score is better by this much.
-        float switchMargin = 0.2f;
+        float switchMargin = 0.05f;
         // A group is held at least this long before it is swapped (seconds).
         float minHold = 0.25f;
         // The course is picked among headings this far apart (degrees) ...
@@ -40,14 +53,23 @@ public:
         // ... for room of this radius around the centre: its idle satellites, their
         // colliders and a margin (world units).
         float bodyRadius = 4.8f;
+        // What a unit of room short of that costs against a heading (whose alignment
+        // with the way to the target scores -1..1).
+        float roomWeight = 1.0f;
         // Obstacles closer than this to the centre push the course away (world units) ...
-        float wallRadius = 10.0f;
+        float wallRadius = 6.5f;
         // ... reaching this push (world units per second) at wallSafe, more when closer.
-        float wallGain = 4.0f;
-        float wallSafe = 6.5f;
+        float wallGain = 3.0f;
+        float wallSafe = 5.0f;
         // A satellite is not held when, jumped out, it would come this close to an
         // obstacle (world units: its collider and a margin).
         float clearance = 1.8f;
+        // After no headway for stuckAfter seconds the margin shrinks to this: just the
+        // satellite's collider and a little (world units).
+        float tightClearance = 1.25f;
+        float stuckAfter = 2.0f;
+        // Headway: the distance to the target shrinking by this much (world units).
+        float headway = 0.5f;
         // How far a touched satellite jumps out (world units).
         float jump = 2.0f;
         // A held satellite that stands no more than dropRise beyond the idle orbit after
@@ -70,6 +92,8 @@ public:
         int taps = 0;
         // Route marks passed.
         int marks = 0;
+        // Satellites seen in the last frame of the attempt.
+        int satellites = 0;
         bool won = false;
         bool lost = false;
         // The attempt it flew has ended (won or lost).
@@ -114,7 +138,8 @@ private:
         float score = -10;
     };
 
-    bool ChooseTarget(const PilotView& view, engine::Vec2& target);
+    // The target and its place in the route (-1 when there is none).
+    int ChooseTarget(const PilotView& view, engine::Vec2& target);
     engine::Vec2 Steer(const PilotView& view, engine::Vec2 target);
     // The free heading nearest to the way to the target (unit, screen axes).
     engine::Vec2 Heading(const PilotView& view, engine::Vec2 toTarget);
@@ -144,6 +169,12 @@ private:
     float idleRadius_ = 0;
     float clock_ = 0;
     float heldSince_ = 0;
+    // The target's place in the route (marks, then the zone), the nearest the centre got
+    // to it and when it last got nearer by the headway.
+    int leg_ = -1;
+    float nearest_ = 0;
+    float headwayAt_ = 0;
+    bool stuck_ = false;  // no headway for a while: hold closer to the obstacles
     int nextFinger_ = 100;
 };
 

@@ -149,6 +149,7 @@ PilotRun::Result PilotRun::Fly(Pilot& pilot, float maxSeconds) {
     r.flown = pilot.stats().time - flown0;
     r.taps = pilot.stats().taps - taps0;
     r.marks = pilot.stats().marks - marks0;
+    r.satellites = sawLive ? pilot.stats().satellites : 0;
     return r;
 }
 

@@ -27,6 +27,8 @@ public:
         float flown = 0;
         int taps = 0;
         int marks = 0;
+        // Satellites left in the last frame of the attempt.
+        int satellites = 0;
         // The level number of the attempt (0 when none was running).
         int level = 0;
         // What went wrong when it did not start.

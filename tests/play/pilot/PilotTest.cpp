@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "../ContactRig.h"
 #include "core/Gaming.h"
@@ -126,17 +125,27 @@ TEST_F(PilotChoiceTest, HeadsForTheMarksInOrderThenTheTargetZone) {
     EXPECT_EQ(pilot.stats().marks, 2);
 }
 
-TEST_F(PilotChoiceTest, AWallAheadBendsTheChoiceAway) {
-    // Straight up is wanted, but a wall 5.5 units to the upper right: the pair to the
-    // upper left is taken rather than the one pulling into the wall.
-    Pilot pilot;
-    PilotView v = Picture({60, 120, 180}, {500, 1500});
-    v.obstacles = {v.centre + Vec2::FromAngleDeg(45) * 330};
-    pilot.Step(v, kFrame);
-    const auto touches = NextFrameTouches();
-    EXPECT_FALSE(TouchedNear(touches, v.satellites[0].position));
-    EXPECT_TRUE(TouchedNear(touches, v.satellites[1].position));
-    EXPECT_TRUE(TouchedNear(touches, v.satellites[2].position));
+TEST_F(PilotChoiceTest, APillarAheadSendsItRoundAndKeepsItsSatellitesOffIt) {
+    // Up is wanted and 90 + 150 pulls 30 degrees off it, good enough in open space.
+    PilotView open = Picture({90, 150, 210}, {500, 1500});
+    Pilot free;
+    free.Step(open, kFrame);
+    auto touches = NextFrameTouches();
+    EXPECT_TRUE(TouchedNear(touches, open.satellites[0].position));
+    EXPECT_TRUE(TouchedNear(touches, open.satellites[1].position));
+
+    // A pillar 6 units ahead, a little to the right: the way round is to the left, and
+    // the satellite pointing up would touch it once jumped out.
+    PilotView blocked = open;
+    const Vec2 pillar = blocked.centre + Vec2(0.8f, 6) * 60;
+    for (int k = 0; k < 40; ++k) blocked.outline.push_back(pillar + Vec2::FromAngleDeg(9.0f * k) * 120);
+    blocked.obstacles = {pillar - Vec2(0.8f, 6).Normalized() * 120};
+    Pilot round;
+    round.Step(blocked, kFrame);
+    touches = NextFrameTouches();
+    EXPECT_FALSE(TouchedNear(touches, blocked.satellites[0].position));
+    EXPECT_TRUE(TouchedNear(touches, blocked.satellites[1].position));
+    EXPECT_TRUE(TouchedNear(touches, blocked.satellites[2].position));
 }
 
 TEST_F(PilotChoiceTest, TheEndOfTheAttemptLiftsEveryFingerAndIsCounted) {
@@ -232,10 +241,6 @@ protected:
             engine::Engine::Step();
             pilot.Step();
         }
-        const auto& st = pilot.stats();
-        std::printf("flew %.2f s (%.2f live), %d taps, %d marks, %s, centre (%.1f, %.1f), %d satellites\n", Now() - t0,
-                    st.time, st.taps, st.marks, st.won ? "won" : st.lost ? "lost" : "going", scene.centre->Position().x,
-                    scene.centre->Position().y, player->orbitCount);
     }
 
     std::vector<FairyWaypoint*> waypoints;

@@ -1,0 +1,127 @@
+// Cost of playing: one whole frame of a live attempt of the longest level (physics steps,
+// components, tweens and drawing at 1080×1920 headless), and how many simulated seconds a
+// headless attempt runs per wall-clock second when nothing is drawn.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/Database.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/video/RenderSystem.h"
+#include "engine/video/VideoSystem.h"
+#include "play/ActiveLevel.h"
+#include "play/Cameras.h"
+#include "play/GameManager.h"
+#include "play/PlayHooks.h"
+#include "play/PlayerController.h"
+#include "play/scenes/GameScenes.h"
+#include "play/scenes/MainSceneBuilder.h"
+#include "shell/Interface.h"
+#include "shell/ShellHooks.h"
+#include "core/Gaming.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace ProjectNembra;
+
+// A save folder and a clean world for one benchmark, with the longest level live.
+class LiveAttempt {
+public:
+    LiveAttempt() {
+        std::string pattern = (fs::temp_directory_path() / "nembra-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        dir_ = pattern;
+        engine::Log::SetQuiet(true);
+        Clean();
+        engine::Paths::SetDataDir(dir_);
+        engine::Paths::SetContentDir(NEMBRA_CONTENT_DIR);
+        ZelkoraAddOns::Database::ClearCache();
+        ZelkoraAddOns::Database::SetMaxLevel(GameManager::kLastLevel);
+        GameScenes::Register();
+        engine::SceneManager::LoadSceneAsync(MainSceneBuilder::kSceneName);
+    }
+    ~LiveAttempt() {
+        Clean();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        engine::Log::SetQuiet(false);
+    }
+
+    // Waits for the level behind the menu, presses Play (fast mode) and waits until the
+    // attempt is live.
+    bool Start() {
+        auto waiting = [] {
+            auto gm = GameManager::Instance.Get();
+            return gm && gm->State() == GameManager::LevelState::Waiting;
+        };
+        if (!engine::Engine::RunUntil(waiting, 30)) return false;
+        GameManager::Instance.Get()->PlayButtonClicked(true);
+        return engine::Engine::RunUntil(
+            [] {
+                auto* p = Gaming::playerController.Get();
+                return p && !p->isFinished;
+            },
+            30);
+    }
+
+private:
+    static void Clean() {
+        engine::Engine::Shutdown();
+        engine::SceneManager::ClearBuilders();
+        engine::Physics2D::Reset();
+        engine::AudioSystem::Reset();
+        ActiveLevel::Reset();
+        Cameras::Reset();
+        GameManager::ResetStatics();
+        PlayHooks::Reset();
+        ShellHooks::Reset();
+        Interface::Reset();
+        Gaming::Reset();
+        ZelkoraAddOns::Database::ClearCache();
+    }
+    fs::path dir_;
+};
+
+void BM_LiveAttemptFrame(benchmark::State& state) {
+    engine::HeadlessVideoSystem video;
+    engine::RenderSystem render(video);
+    engine::Engine::AddSystem(&render);
+    {
+        LiveAttempt attempt;
+        if (!attempt.Start()) {
+            state.SkipWithError("the attempt did not start");
+        } else {
+            for (auto _ : state) engine::Engine::Step();
+        }
+    }
+    engine::Engine::RemoveSystem(&render);
+}
+BENCHMARK(BM_LiveAttemptFrame)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessAttemptSpeed(benchmark::State& state) {
+    LiveAttempt attempt;
+    if (!attempt.Start()) {
+        state.SkipWithError("the attempt did not start");
+        return;
+    }
+    constexpr int kFrames = 60;  // one simulated second per iteration
+    double wall = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine::Engine::RunFrames(kFrames);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    const double simulated = static_cast<double>(state.iterations()) * kFrames * engine::Time::kDefaultFrameTime;
+    state.counters["x_real_time"] = wall > 0 ? simulated / wall : 0;
+}
+BENCHMARK(BM_HeadlessAttemptSpeed)->Unit(benchmark::kMillisecond);
+
+}  // namespace
