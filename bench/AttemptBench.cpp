@@ -39,7 +39,8 @@ public:
         std::string pattern = (fs::temp_directory_path() / "nembra-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         dir_ = pattern;
-        engine::Log::SetQuiet(true);
+        // The level flow logs as it goes; a benchmark's output keeps only its figures.
+        previousSink_ = engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
         Clean();
         engine::Paths::SetDataDir(dir_);
         engine::Paths::SetContentDir(NEMBRA_CONTENT_DIR);
@@ -52,7 +53,7 @@ public:
         Clean();
         std::error_code ec;
         fs::remove_all(dir_, ec);
-        engine::Log::SetQuiet(false);
+        engine::Log::SetSink(std::move(previousSink_));
     }
 
     // Waits for the level behind the menu, presses Play (fast mode) and waits until the
@@ -88,6 +89,7 @@ private:
         ZelkoraAddOns::Database::ClearCache();
     }
     fs::path dir_;
+    engine::Log::Sink previousSink_;
 };
 
 void BM_LiveAttemptFrame(benchmark::State& state) {
