@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -81,21 +82,50 @@ void BuildLevelFixture() {
     ps->SetBlendMode(BlendMode::Additive);
 }
 
-void BM_FullFrame(benchmark::State& state) {
+// NEMBRA_BENCH_FRAME=prefix keeps each benchmark's last frame as prefix-<name>.png, to
+// compare pictures between builds.
+void KeepFrame(const VideoSystem& video, const char* name) {
+    if (const char* prefix = std::getenv("NEMBRA_BENCH_FRAME"))
+        video.Frame().SavePng(std::string(prefix) + "-" + name + ".png");
+}
+
+// The level fixture drawn frame after frame, with the camera's effects changed by setup.
+template <class Setup>
+void DrawFrames(benchmark::State& state, const char* name, Setup&& setup) {
     Engine::Shutdown();
     HeadlessVideoSystem video;
     RenderSystem render(video);
     BuildLevelFixture();
     Engine::RunFrames(60);  // wakes everything and fills the particle system
+    setup(*Camera::Main()->gameObject().GetComponent<PostEffects>());
     for (auto _ : state) {
         render.DrawFrame();
         benchmark::DoNotOptimize(video.Frame().Pixels()[0]);
     }
     state.counters["renderers"] = render.DrawnCount();
-    // NEMBRA_BENCH_FRAME=file.png keeps the last frame, to compare pictures between builds.
-    if (const char* file = std::getenv("NEMBRA_BENCH_FRAME")) video.Frame().SavePng(file);
+    KeepFrame(video, name);
     Engine::Shutdown();
 }
-BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);
+
+// The whole frame as a live level draws it.
+void BM_RenderFullFrame(benchmark::State& state) {
+    DrawFrames(state, "full", [](PostEffects&) {});
+}
+BENCHMARK(BM_RenderFullFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame without the bloom: what the renderers cost on their own.
+void BM_RenderWorld(benchmark::State& state) {
+    DrawFrames(state, "world", [](PostEffects& fx) { fx.SetBloom(false); });
+}
+BENCHMARK(BM_RenderWorld)->Unit(benchmark::kMillisecond);
+
+// The frame blurred behind a pop-up, bloom and all.
+void BM_RenderBlurredFrame(benchmark::State& state) {
+    DrawFrames(state, "blurred", [](PostEffects& fx) {
+        fx.SetBlur(true);
+        fx.SetBlurAmount(3);
+    });
+}
+BENCHMARK(BM_RenderBlurredFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,32 +34,82 @@ NEMBRA_AVX2_INLINE __m256i SpanWeights(__m256i v, __m256i byteMask) {
     return _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
 }
 
+// The texel pairs at p[k] + off for eight pixels, split into left and right texels.
+NEMBRA_AVX2_INLINE __m128 SpanPairs4(const uint32_t* p0, const uint32_t* p1, const uint32_t* p2, const uint32_t* p3,
+                                     size_t off, __m128& right) {
+    __m128 a = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0 + off)));
+    a = _mm_loadh_pi(a, reinterpret_cast<const __m64*>(p1 + off));
+    __m128 b = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p2 + off)));
+    b = _mm_loadh_pi(b, reinterpret_cast<const __m64*>(p3 + off));
+    right = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+    return _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+}
+NEMBRA_AVX2_INLINE void SpanPairs(const uint32_t* p0, const uint32_t* p1, const uint32_t* p2, const uint32_t* p3,
+                                  const uint32_t* p4, const uint32_t* p5, const uint32_t* p6, const uint32_t* p7,
+                                  size_t off, __m256i& left, __m256i& right) {
+    __m128 r0, r1;
+    const __m128 l0 = SpanPairs4(p0, p1, p2, p3, off, r0);
+    const __m128 l1 = SpanPairs4(p4, p5, p6, p7, off, r1);
+    left = _mm256_castps_si256(_mm256_set_m128(l1, l0));
+    right = _mm256_castps_si256(_mm256_set_m128(r1, r0));
+}
+
 // Four pixels in 16-bit channels: the 2x2 texels (a b / c d) mixed, tinted and, for alpha
 // blending, laid over dst16.
 NEMBRA_AVX2_INLINE __m256i SpanHalf(__m256i a, __m256i b, __m256i c, __m256i d, __m256i wxh, __m256i wyh,
-                                    __m256i dst16, __m256i tintV, bool plainTint, bool alpha) {
+                                    __m256i dst16, __m256i tintV, bool plainTint, bool alpha, bool edges,
+                                    __m256i cov16) {
     const __m256i c256 = _mm256_set1_epi16(256);
     const __m256i iwy = _mm256_sub_epi16(c256, wyh), iwx = _mm256_sub_epi16(c256, wxh);
     const __m256i vl = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, iwy), _mm256_mullo_epi16(c, wyh)), 8);
     const __m256i vr = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(b, iwy), _mm256_mullo_epi16(d, wyh)), 8);
     __m256i col = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(vl, iwx), _mm256_mullo_epi16(vr, wxh)), 8);
     if (!plainTint) col = _mm256_srli_epi16(_mm256_mullo_epi16(col, tintV), 8);
+    if (edges) col = _mm256_srli_epi16(_mm256_mullo_epi16(col, cov16), 8);  // 256 inside: no change
     if (!alpha) return col;
     const __m256i al = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(col, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     const __m256i f = _mm256_sub_epi16(c256, _mm256_add_epi16(al, _mm256_srli_epi16(al, 7)));
     return _mm256_add_epi16(col, _mm256_srli_epi16(_mm256_mullo_epi16(dst16, f), 8));
 }
 
-// Eight pixels at a time of the bilinear image span [x, xe), all fully covered: the same
-// integer arithmetic as the one-pixel path, so both give the same pixels. Returns where
-// it stopped (fewer than eight pixels left) and advances fs and ft to match.
-__attribute__((target("avx2"))) int BilinearSpanAvx2(uint32_t* row, int x, int xe, int32_t& fs, int32_t& ft,
+// What the one-pixel path needs for the coverage of the columns outside [inS, inE).
+struct SpanEdges {
+    int inS, inE;
+    float ua, uRow, vb, vRow;  // u = ua * (x + 0.5) + uRow, v likewise
+    float gu, gv;              // already kept above 1e-12
+};
+
+// Coverage 0..256 of eight columns from x on, repeated over both 16-bit halves of each
+// 32-bit lane: the one-pixel path's sums, lane by lane; 256 inside the inner run.
+NEMBRA_AVX2_INLINE __m256i SpanCoverage(int x, const SpanEdges& e) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i xs = _mm256_add_epi32(_mm256_set1_epi32(x), lane);
+    const __m256 pxc = _mm256_add_ps(_mm256_cvtepi32_ps(xs), _mm256_set1_ps(0.5f));
+    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
+    const __m256 u = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(e.ua), pxc), _mm256_set1_ps(e.uRow));
+    const __m256 v = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(e.vb), pxc), _mm256_set1_ps(e.vRow));
+    __m256 cu = _mm256_add_ps(_mm256_div_ps(_mm256_min_ps(u, _mm256_sub_ps(one, u)), _mm256_set1_ps(e.gu)), half);
+    __m256 cv = _mm256_add_ps(_mm256_div_ps(_mm256_min_ps(v, _mm256_sub_ps(one, v)), _mm256_set1_ps(e.gv)), half);
+    cu = _mm256_min_ps(_mm256_max_ps(cu, zero), one);
+    cv = _mm256_min_ps(_mm256_max_ps(cv, zero), one);
+    __m256i cov = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(cu, cv), _mm256_set1_ps(256.0f)), half));
+    const __m256i inner = _mm256_and_si256(_mm256_cmpgt_epi32(xs, _mm256_set1_epi32(e.inS - 1)),
+                                           _mm256_cmpgt_epi32(_mm256_set1_epi32(e.inE), xs));
+    cov = _mm256_blendv_epi8(cov, _mm256_set1_epi32(256), inner);
+    return _mm256_or_si256(cov, _mm256_slli_epi32(cov, 16));
+}
+
+// The bilinear image span [x, xe) of one row, eight pixels at a time: the same integer
+// arithmetic (and float edge coverage) as the one-pixel path, so both give the same pixels.
+// fs and ft are the 16.16 texel position at x.
+__attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int xe, int32_t fs, int32_t ft,
                                                      int32_t dfs, int32_t dft, const uint32_t* tex, int texW, int rx0,
                                                      int rx1, int ry0, int ry1, unsigned innerW, unsigned innerH,
-                                                     const pixel::Tint& tint,
-                                                     bool plainTint, bool alpha) {
+                                                     const pixel::Tint& tint, bool plainTint, bool alpha,
+                                                     const SpanEdges& edge) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i stepS = _mm256_set1_epi32(dfs * 8), stepT = _mm256_set1_epi32(dft * 8);
+    const __m256i stepS = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(dfs) * 8u));
+    const __m256i stepT = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(dft) * 8u));
     __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(fs), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dfs)));
     __m256i vt = _mm256_add_epi32(_mm256_set1_epi32(ft), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dft)));
     const __m256i xLo = _mm256_set1_epi32(rx0), xHi = _mm256_set1_epi32(rx1 - 1);
@@ -75,7 +125,11 @@ __attribute__((target("avx2"))) int BilinearSpanAvx2(uint32_t* row, int x, int x
         static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
         static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a));
     const int* base = reinterpret_cast<const int*>(tex);
-    for (; x + 8 <= xe; x += 8, vs = _mm256_add_epi32(vs, stepS), vt = _mm256_add_epi32(vt, stepT)) {
+    for (; x < xe; x += 8, vs = _mm256_add_epi32(vs, stepS), vt = _mm256_add_epi32(vt, stepT)) {
+        // The last group may be short: its other lanes are worked out but neither read
+        // from nor written to the frame.
+        const bool whole = xe - x >= 8;
+        const __m256i keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(xe - x), lane);
         const __m256i ix = _mm256_srai_epi32(vs, 16), iy = _mm256_srai_epi32(vt, 16);
         const __m256i dx = _mm256_sub_epi32(ix, xLo), dy = _mm256_sub_epi32(iy, yLo);
         const __m256i outside =
@@ -84,26 +138,25 @@ __attribute__((target("avx2"))) int BilinearSpanAvx2(uint32_t* row, int x, int x
         __m256i tl, tr, bl, br;
         if (_mm256_testz_si256(outside, outside)) {
             // Every 2x2 neighbourhood lies inside the region: two 8-byte reads a pixel.
-            alignas(32) int xs[8], ys[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(xs), ix);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(ys), iy);
-            const uint32_t* at[8];
-            for (int k = 0; k < 8; ++k) at[k] = tex + size_t(ys[k]) * texW + xs[k];
-            __m128i l4[4], r4[4];  // left and right texels of pixels 0-3 / 4-7, top then bottom
-            for (int h = 0; h < 4; ++h) {
-                const int k = (h & 1) * 4;
-                const size_t off = h >= 2 ? size_t(texW) : 0;
-                __m128 a = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[k] + off)));
-                a = _mm_loadh_pi(a, reinterpret_cast<const __m64*>(at[k + 1] + off));
-                __m128 b = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[k + 2] + off)));
-                b = _mm_loadh_pi(b, reinterpret_cast<const __m64*>(at[k + 3] + off));
-                l4[h] = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-                r4[h] = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-            }
-            tl = _mm256_set_m128i(l4[1], l4[0]);
-            tr = _mm256_set_m128i(r4[1], r4[0]);
-            bl = _mm256_set_m128i(l4[3], l4[2]);
-            br = _mm256_set_m128i(r4[3], r4[2]);
+            // Offsets fit 32 bits: images have at most kMaxSide^2 = 2^28 pixels.
+            alignas(32) int at[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_add_epi32(_mm256_mullo_epi32(iy, width), ix));
+            const uint32_t* p0 = tex + at[0];
+            const uint32_t* p1 = tex + at[1];
+            const uint32_t* p2 = tex + at[2];
+            const uint32_t* p3 = tex + at[3];
+            const uint32_t* p4 = tex + at[4];
+            const uint32_t* p5 = tex + at[5];
+            const uint32_t* p6 = tex + at[6];
+            const uint32_t* p7 = tex + at[7];
+            const size_t down = size_t(texW);
+            __m256i left, right;
+            SpanPairs(p0, p1, p2, p3, p4, p5, p6, p7, 0, left, right);
+            tl = left;
+            tr = right;
+            SpanPairs(p0, p1, p2, p3, p4, p5, p6, p7, down, left, right);
+            bl = left;
+            br = right;
         } else {
             const __m256i xA = _mm256_min_epi32(_mm256_max_epi32(ix, xLo), xHi);
             const __m256i xB = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), xLo), xHi);
@@ -118,20 +171,23 @@ __attribute__((target("avx2"))) int BilinearSpanAvx2(uint32_t* row, int x, int x
         const __m256i any = _mm256_or_si256(_mm256_or_si256(tl, tr), _mm256_or_si256(bl, br));
         if (_mm256_testz_si256(any, any)) continue;  // clear texels change nothing
         const __m256i wx = SpanWeights(vs, byteMask), wy = SpanWeights(vt, byteMask);
+        const bool edges = x < edge.inS || x + 8 > edge.inE;
+        const __m256i cov = edges ? SpanCoverage(x, edge) : zero;
         __m256i* out = reinterpret_cast<__m256i*>(row + x);
-        const __m256i dst = _mm256_loadu_si256(out);
+        const __m256i dst = whole ? _mm256_loadu_si256(out) : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), keep);
         const __m256i lo = SpanHalf(_mm256_unpacklo_epi8(tl, zero), _mm256_unpacklo_epi8(tr, zero), _mm256_unpacklo_epi8(bl, zero),
                                 _mm256_unpacklo_epi8(br, zero), _mm256_unpacklo_epi32(wx, wx), _mm256_unpacklo_epi32(wy, wy),
-                                _mm256_unpacklo_epi8(dst, zero), tintV, plainTint, alpha);
+                                    _mm256_unpacklo_epi8(dst, zero), tintV, plainTint, alpha, edges,
+                                    _mm256_unpacklo_epi32(cov, cov));
         const __m256i hi = SpanHalf(_mm256_unpackhi_epi8(tl, zero), _mm256_unpackhi_epi8(tr, zero), _mm256_unpackhi_epi8(bl, zero),
                                 _mm256_unpackhi_epi8(br, zero), _mm256_unpackhi_epi32(wx, wx), _mm256_unpackhi_epi32(wy, wy),
-                                _mm256_unpackhi_epi8(dst, zero), tintV, plainTint, alpha);
+                                    _mm256_unpackhi_epi8(dst, zero), tintV, plainTint, alpha, edges,
+                                    _mm256_unpackhi_epi32(cov, cov));
         const __m256i packed = _mm256_packus_epi16(lo, hi);
-        _mm256_storeu_si256(out, alpha ? packed : _mm256_adds_epu8(packed, dst));
+        const __m256i result = alpha ? packed : _mm256_adds_epu8(packed, dst);
+        if (whole) _mm256_storeu_si256(out, result);
+        else _mm256_maskstore_epi32(reinterpret_cast<int*>(out), keep, result);
     }
-    fs = _mm256_extract_epi32(vs, 0);
-    ft = _mm256_extract_epi32(vt, 0);
-    return x;
 }
 #endif
 
@@ -214,8 +270,29 @@ void AddClippedEdge(std::vector<Edge>& edges, Vec2 a, Vec2 b, float left, float 
     for (int i = 0; i + 1 < n; ++i) push(pts[i], pts[i + 1]);
 }
 
+#if defined(NEMBRA_CANVAS_AVX2)
+__attribute__((target("avx2"))) void Fill32Avx2(uint32_t* p, size_t n, uint32_t v) {
+    const __m256i vv = _mm256_set1_epi32(static_cast<int>(v));
+    for (; n > 0 && (reinterpret_cast<uintptr_t>(p) & 31) != 0; --n) *p++ = v;
+    for (; n >= 32; n -= 32, p += 32) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(p), vv);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(p + 8), vv);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(p + 16), vv);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(p + 24), vv);
+    }
+    for (; n >= 8; n -= 8, p += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(p), vv);
+    for (; n > 0; --n) *p++ = v;
+}
+#endif
+
 // n copies of v from p on.
 void Fill32(uint32_t* p, size_t n, uint32_t v) {
+#if defined(NEMBRA_CANVAS_AVX2)
+    if (n >= 64 && HasAvx2()) {
+        Fill32Avx2(p, n, v);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i vv = _mm_set1_epi32(static_cast<int>(v));
     for (; n > 0 && (reinterpret_cast<uintptr_t>(p) & 15) != 0; --n) *p++ = v;
@@ -234,6 +311,13 @@ void Fill32(uint32_t* p, size_t n, uint32_t v) {
 int SkipZeros(const float* acc, int j, int limit) {
 #if defined(__SSE2__)
     const __m128 zero = _mm_setzero_ps();
+    for (; j + 16 <= limit; j += 16) {
+        const __m128 any = _mm_or_ps(_mm_or_ps(_mm_loadu_ps(acc + j), _mm_loadu_ps(acc + j + 4)),
+                                     _mm_or_ps(_mm_loadu_ps(acc + j + 8), _mm_loadu_ps(acc + j + 12)));
+        // -0.0 counts as zero too: clear the sign bits before the test.
+        const __m128i bits = _mm_slli_epi32(_mm_castps_si128(any), 1);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(bits, _mm_setzero_si128())) != 0xFFFF) break;
+    }
     for (; j + 4 <= limit; j += 4) {
         const int mask = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(acc + j), zero));
         if (mask != 0xF) return j + __builtin_ctz(~mask & 0xF);
@@ -250,7 +334,27 @@ uint32_t Premul(Color c) {
 }
 
 void FillLut(uint32_t* lut, Color from, Color to) {
+    // The same few gradients come back in every band of every frame: keep the last tables
+    // of each thread.
+    struct Table {
+        bool used = false;
+        Color from, to;
+        uint32_t lut[256];
+    };
+    thread_local Table tables[8];
+    thread_local int nextTable = 0;
+    for (const Table& t : tables)
+        if (t.used && t.from == from && t.to == to) {
+            std::memcpy(lut, t.lut, sizeof t.lut);
+            return;
+        }
     for (int i = 0; i < 256; ++i) lut[i] = Premul(Color::Lerp(from, to, i / 255.0f));
+    Table& t = tables[nextTable];
+    nextTable = (nextTable + 1) % 8;
+    t.used = true;
+    t.from = from;
+    t.to = to;
+    std::memcpy(t.lut, lut, sizeof t.lut);
 }
 
 // Floor and ceiling as ints, safe for any float (NaN reads as 0).
@@ -367,7 +471,9 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
 
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     std::vector<float>& acc = coverage_;
-    acc.assign(size_t(clip_.width) + 3, 0.0f);
+    // Every row below hands back the cells it used cleared, so the buffer stays all zero
+    // between calls and is only made anew when the clip's width changes.
+    if (acc.size() != size_t(clip_.width) + 3) acc.assign(size_t(clip_.width) + 3, 0.0f);
     std::vector<const Edge*>& active = active_;
     active.clear();
     size_t next = 0;
@@ -405,7 +511,19 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
             if (i >= clip_.width) continue;
             const float a = std::fabs(sum);
             if (a < 1.0f / 512.0f) continue;
-            if (a >= 0.999f && !perPixel) {
+            if (a >= 0.999f && perPixel) {
+                // Full coverage (255) along a run of untouched cells, the colour per pixel.
+                const int j = SkipZeros(acc.data(), i + 1, limit);
+                for (int k = i; k < j; ++k) {
+                    const float t = t0 + dt * static_cast<float>(k - minI);
+                    const uint32_t src = paint.lut[std::clamp(static_cast<int>(t * 255.0f + 0.5f), 0, 255)];
+                    if (alpha) row[k] = (src >> 24) == 255 ? src : pixel::Over(row[k], src);
+                    else row[k] = pixel::AddSaturate(row[k], src);
+                }
+                i = j - 1;
+                continue;
+            }
+            if (a >= 0.999f) {
                 // A run of full coverage lasts while no edge touches the cells.
                 const int j = SkipZeros(acc.data(), i + 1, limit);
                 if (opaque) Fill32(row + i, size_t(j - i), solid);
@@ -819,16 +937,14 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
             const __m128i tintV = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(tint.a), static_cast<short>(tint.r),
                                                 static_cast<short>(tint.g), static_cast<short>(tint.b));
 #if defined(NEMBRA_CANVAS_AVX2)
-            const bool wide = HasAvx2() && std::min(xe, inE) - std::max(xs, inS) >= 16;
+            if (HasAvx2() && xe - xs >= 4) {
+                const SpanEdges spanEdges{inS, inE, inv.a, uRow, inv.b, vRow, std::max(gu, 1e-12f), std::max(gv, 1e-12f)};
+                BilinearSpanAvx2(row, xs, xe, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint,
+                                 plainTint, alpha, spanEdges);
+                continue;
+            }
 #endif
             for (int x = xs; x < xe; ++x, fs += dfs, ft += dft) {
-#if defined(NEMBRA_CANVAS_AVX2)
-                if (wide && x >= inS && x + 8 <= inE) {
-                    x = BilinearSpanAvx2(row, x, inE, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint,
-                                         plainTint, alpha);
-                    if (x >= xe) break;
-                }
-#endif
                 const int ix = fs >> 16, iy = ft >> 16;
                 __m128i top, bottom;
                 if (static_cast<unsigned>(ix - rx0) < innerW && static_cast<unsigned>(iy - ry0) < innerH) {

@@ -1,13 +1,15 @@
 #include "engine/video/PostProcessor.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <atomic>
 #include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define NEMBRA_POST_AVX2 1
 #endif
 
 #include "engine/video/Canvas.h"
@@ -116,7 +118,24 @@ void PostProcessor::DownsampleRows(const Canvas& frame, int qyBegin, int qyEnd) 
         const uint32_t* r0 = px + size_t(y0) * w;
         const uint32_t* r1 = px + size_t(y1) * w;
         float* out = quarter_.data() + size_t(qy) * qw_ * 3;
-        for (int qx = 0; qx < qw_; ++qx) {
+        int qx = 0;
+#if defined(__SSE2__)
+        // Four quarter pixels' worth of sums in 16-bit lanes; each store of four floats runs
+        // one into the next quarter pixel, which is written after it (the row's last
+        // quarter pixel is left to the loop below).
+        const __m128i zero = _mm_setzero_si128();
+        const __m128 k = _mm_set1_ps(0.25f * kInv255);
+        for (; qx + 1 < qw_ && qx * kFactor + 2 <= w - 1; ++qx) {
+            const int x0 = qx * kFactor + 1;
+            const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0)), zero);
+            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0)), zero);
+            const __m128i ab = _mm_add_epi16(a, b);
+            const __m128i sum = _mm_unpacklo_epi16(_mm_add_epi16(ab, _mm_srli_si128(ab, 8)), zero);  // b g r a
+            const __m128 v = _mm_mul_ps(_mm_cvtepi32_ps(sum), k);
+            _mm_storeu_ps(out + qx * 3, _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)));
+        }
+#endif
+        for (; qx < qw_; ++qx) {
             const int x0 = std::min(w - 1, qx * kFactor + 1), x1 = std::min(w - 1, x0 + 1);
             const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
             uint32_t r = 0, g = 0, b = 0;
@@ -150,7 +169,6 @@ void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) 
 }
 
 void PostProcessor::BlurColumnsDown(std::vector<float>& buf, int r) {
-    scratch_.resize(buf.size());
     const int stride = qw_ * 3;
     // One band of columns per thread, the bands' edges 16 floats (a cache line) apart, so
     // that the threads rarely write next to each other.
@@ -158,14 +176,26 @@ void PostProcessor::BlurColumnsDown(std::vector<float>& buf, int r) {
     const int bands = std::clamp(lines, 1, ParallelFor::ThreadCount());
     ParallelFor::Run(bands, [&](int band) {
         const int e0 = std::min(stride, lines * band / bands * 16), e1 = std::min(stride, lines * (band + 1) / bands * 16);
-        thread_local std::vector<float> sums;
-        BoxPassDown(buf.data(), scratch_.data(), qh_, stride, e0, e1, r, sums);
-        BoxPassDown(scratch_.data(), buf.data(), qh_, stride, e0, e1, r, sums);
-        BoxPassDown(buf.data(), scratch_.data(), qh_, stride, e0, e1, r, sums);
+        if (e1 <= e0) return;
+        const float* result = BlurColumnBand(buf.data(), stride, e0, e1, r);
         for (int y = 0; y < qh_; ++y)
-            std::copy(scratch_.data() + size_t(y) * stride + e0, scratch_.data() + size_t(y) * stride + e1,
-                      buf.data() + size_t(y) * stride + e0);
+            std::copy(result + size_t(y) * (e1 - e0), result + size_t(y + 1) * (e1 - e0), buf.data() + size_t(y) * stride + e0);
     });
+}
+
+const float* PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1, int r) const {
+    // The band is copied out first, so that the threads' passes do not write next to
+    // each other in one buffer.
+    thread_local std::vector<float> a, b, sums;
+    const int bw = e1 - e0;
+    a.resize(size_t(bw) * qh_);
+    for (int y = 0; y < qh_; ++y) std::copy(buf + size_t(y) * stride + e0, buf + size_t(y) * stride + e1, a.data() + size_t(y) * bw);
+    if (r <= 0) return a.data();
+    b.resize(a.size());
+    BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums);
+    BoxPassDown(b.data(), a.data(), qh_, bw, 0, bw, r, sums);
+    BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums);
+    return b.data();
 }
 
 void PostProcessor::BlurQuarter(std::vector<float>& buf, float radius) {
@@ -176,59 +206,145 @@ void PostProcessor::BlurQuarter(std::vector<float>& buf, float radius) {
 }
 
 namespace {
+#if defined(NEMBRA_POST_AVX2)
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The frame pixels between quarter pixels q and q + 1 for two q at a time (eight pixels),
+// the same sums as the four-pixel path; returns the q it stopped at.
+__attribute__((target("avx2"))) int AddRowAvx2(uint32_t* row, const uint32_t* mix, int qw, int w) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i wLo = _mm256_setr_epi16(32, 32, 32, 32, 96, 96, 96, 96, 32, 32, 32, 32, 96, 96, 96, 96);
+    const __m256i wHi = _mm256_setr_epi16(160, 160, 160, 160, 224, 224, 224, 224, 160, 160, 160, 160, 224, 224, 224, 224);
+    const __m256i c256 = _mm256_set1_epi16(256);
+    const __m256i iLo = _mm256_sub_epi16(c256, wLo), iHi = _mm256_sub_epi16(c256, wHi);
+    int q = 0;
+    for (; q + 2 < qw && 4 * q + 10 <= w; q += 2) {
+        const uint32_t m0 = mix[q], m1 = mix[q + 1], m2 = mix[q + 2];
+        if ((m0 | m1 | m2) == 0) continue;
+        const __m256i l = _mm256_setr_epi32(static_cast<int>(m0), static_cast<int>(m0), static_cast<int>(m0),
+                                            static_cast<int>(m0), static_cast<int>(m1), static_cast<int>(m1),
+                                            static_cast<int>(m1), static_cast<int>(m1));
+        const __m256i r = _mm256_setr_epi32(static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1),
+                                            static_cast<int>(m1), static_cast<int>(m2), static_cast<int>(m2),
+                                            static_cast<int>(m2), static_cast<int>(m2));
+        // Within each 128-bit lane: pixels 0-1 (and 4-5) low, 2-3 (and 6-7) high.
+        const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(l, zero), iLo),
+                                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(r, zero), wLo)), 8);
+        const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(l, zero), iHi),
+                                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(r, zero), wHi)), 8);
+        __m256i* dst = reinterpret_cast<__m256i*>(row + 4 * q + 2);
+        _mm256_storeu_si256(dst, _mm256_adds_epu8(_mm256_loadu_si256(dst), _mm256_packus_epi16(lo, hi)));
+    }
+    return q;
+}
+#endif
+
+// out[q] = Lerp(a[q], b[q], wy) for q < n; false when every out[q] is zero.
+bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, int n) {
+    int q = 0;
+    uint32_t any = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i fb = _mm_set1_epi16(static_cast<short>(wy)), fa = _mm_set1_epi16(static_cast<short>(256 - wy));
+    __m128i anyV = zero;
+    for (; q + 4 <= n; q += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + q));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + q));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), fa),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), fb)), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), fa),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), fb)), 8);
+        const __m128i r = _mm_packus_epi16(lo, hi);
+        anyV = _mm_or_si128(anyV, r);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + q), r);
+    }
+    any = _mm_movemask_epi8(_mm_cmpeq_epi8(anyV, zero)) != 0xFFFF;
+#endif
+    for (; q < n; ++q) {
+        out[q] = pixel::Lerp(a[q], b[q], wy);
+        any |= out[q];
+    }
+    return any != 0;
+}
+
+#if defined(__SSE2__)
+// PackRgb without the alpha byte, gain given as (b, g, r, 0).
+inline uint32_t PackRgbSse(const float* c, __m128 gainBgr) {
+    __m128 v = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c)));  // r g 0 0
+    v = _mm_movelh_ps(v, _mm_load_ss(c + 2));                                            // r g b 0
+    v = _mm_mul_ps(_mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)), gainBgr);              // b g r 0
+    v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(i, i), _mm_setzero_si128());
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(bytes)) & 0x00FFFFFFu;
+}
+#endif
+
 uint32_t PackRgb(const float* c, const float gain[3]) {
     auto ch = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return (255u << 24) | (ch(c[0] * gain[0]) << 16) | (ch(c[1] * gain[1]) << 8) | ch(c[2] * gain[2]);
 }
 
-// Calls f(frameRow, x, sample) with the quarter image bilinearly scaled to the frame,
-// skipping runs where both quarter pixels around are zero when skipZero is set.
-template <class F>
-void Upsample(int w, int h, int qw, int qh, const std::vector<uint32_t>& packed, bool skipZero, F&& f) {
-    // Quarter pixel q has its centre at frame x = 4q + 2.
-    std::vector<int> xq(static_cast<size_t>(w));
-    std::vector<uint32_t> xw(static_cast<size_t>(w));
-    for (int x = 0; x < w; ++x) {
-        const float fx = (x + 0.5f) / kFactor - 0.5f;
-        const int q0 = std::clamp(static_cast<int>(std::floor(fx)), 0, qw - 1);
-        xq[x] = q0;
-        xw[x] = q0 + 1 < qw ? static_cast<uint32_t>(std::clamp(fx - q0, 0.0f, 1.0f) * 256.0f) : 0u;
-    }
-    ForChunks(h, [&](int yBegin, int yEnd) {
-    std::vector<uint32_t> rowMix(size_t(qw) + 1);
-    for (int y = yBegin; y < yEnd; ++y) {
-        const float fy = (y + 0.5f) / kFactor - 0.5f;
-        const int qy0 = std::clamp(static_cast<int>(std::floor(fy)), 0, qh - 1);
-        const int qy1 = std::min(qh - 1, qy0 + 1);
-        const uint32_t wy = static_cast<uint32_t>(std::clamp(fy - qy0, 0.0f, 1.0f) * 256.0f);
-        const uint32_t* a = packed.data() + size_t(qy0) * qw;
-        const uint32_t* b = packed.data() + size_t(qy1) * qw;
-        bool any = false;
-        for (int q = 0; q < qw; ++q) {
-            rowMix[q] = (a[q] | b[q]) ? pixel::Lerp(a[q], b[q], wy) : 0u;
-            any = any || rowMix[q] != 0;
-        }
-        if (skipZero && !any) continue;
-        rowMix[qw] = rowMix[qw - 1];
-        for (int x = 0; x < w; ++x) {
-            const uint32_t l = rowMix[xq[x]], r = rowMix[xq[x] + 1];
-            if (skipZero && (l | r) == 0) continue;
-            f(y, x, pixel::Lerp(l, r, xw[x]));
-        }
-    }
-    });
-}
 }  // namespace
 
 void PostProcessor::UpsampleReplace(Canvas& frame, const std::vector<float>& src) {
     const float one[3] = {1, 1, 1};
     packed_.resize(size_t(qw_) * qh_);
-    for (size_t i = 0; i < packed_.size(); ++i) packed_[i] = PackRgb(src.data() + i * 3, one);
+    ForChunks(qh_, [&](int begin, int end) {
+        for (size_t i = size_t(begin) * qw_; i < size_t(end) * qw_; ++i) packed_[i] = PackRgb(src.data() + i * 3, one);
+    });
     uint32_t* px = frame.Pixels();
-    const int w = frame.Width();
-    Upsample(w, frame.Height(), qw_, qh_, packed_, false, [&](int y, int x, uint32_t s) {
-        uint32_t& d = px[size_t(y) * w + x];
-        d = (d & 0xFF000000u) | (s & 0x00FFFFFFu);
+    const int w = frame.Width(), h = frame.Height(), qw = qw_, qh = qh_;
+    // The quarter image scaled up bilinearly (as in AddPacked) replaces the colour and
+    // keeps the alpha.
+    ForChunks(h, [&](int yBegin, int yEnd) {
+        thread_local std::vector<uint32_t> mix;
+        mix.resize(static_cast<size_t>(qw));
+        for (int y = yBegin; y < yEnd; ++y) {
+            const float fy = (y + 0.5f) / kFactor - 0.5f;
+            const int qy0 = std::clamp(static_cast<int>(std::floor(fy)), 0, qh - 1);
+            const int qy1 = std::min(qh - 1, qy0 + 1);
+            const uint32_t wy = static_cast<uint32_t>(std::clamp(fy - qy0, 0.0f, 1.0f) * 256.0f);
+            LerpRows(packed_.data() + size_t(qy0) * qw, packed_.data() + size_t(qy1) * qw, wy, mix.data(), qw);
+            uint32_t* row = px + size_t(y) * w;
+            auto put = [&](int x, uint32_t s) {
+                if (x < w) row[x] = (row[x] & 0xFF000000u) | (s & 0x00FFFFFFu);
+            };
+            put(0, mix[0]);
+            put(1, mix[0]);
+            for (int q = 0; q + 1 < qw; ++q) {
+                const uint32_t l = mix[q], r = mix[q + 1];
+                const int x = 4 * q + 2;
+#if defined(__SSE2__)
+                if (x + 4 <= w) {
+                    const __m128i zero = _mm_setzero_si128();
+                    const __m128i l16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(l)), zero);
+                    const __m128i r16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(r)), zero);
+                    const __m128i w01 = _mm_set_epi16(96, 96, 96, 96, 32, 32, 32, 32);
+                    const __m128i w23 = _mm_set_epi16(224, 224, 224, 224, 160, 160, 160, 160);
+                    const __m128i c256 = _mm_set1_epi16(256);
+                    const __m128i p01 = _mm_srli_epi16(
+                        _mm_add_epi16(_mm_mullo_epi16(l16, _mm_sub_epi16(c256, w01)), _mm_mullo_epi16(r16, w01)), 8);
+                    const __m128i p23 = _mm_srli_epi16(
+                        _mm_add_epi16(_mm_mullo_epi16(l16, _mm_sub_epi16(c256, w23)), _mm_mullo_epi16(r16, w23)), 8);
+                    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+                    __m128i* dst = reinterpret_cast<__m128i*>(row + x);
+                    const __m128i d = _mm_loadu_si128(dst);
+                    _mm_storeu_si128(dst, _mm_or_si128(_mm_and_si128(d, alphaMask),
+                                                       _mm_andnot_si128(alphaMask, _mm_packus_epi16(p01, p23))));
+                    continue;
+                }
+#endif
+                put(x, pixel::Lerp(l, r, 32));
+                put(x + 1, pixel::Lerp(l, r, 96));
+                put(x + 2, pixel::Lerp(l, r, 160));
+                put(x + 3, pixel::Lerp(l, r, 224));
+            }
+            for (int x = 4 * (qw - 1) + 2; x < w; ++x) put(x, mix[qw - 1]);
+        }
     });
 }
 
@@ -243,7 +359,10 @@ void PostProcessor::UpsampleAdd(Canvas& frame, const std::vector<float>& src, co
         }
         if (found) any = true;
     });
-    if (!any) return;
+    if (any) AddPacked(frame);
+}
+
+void PostProcessor::AddPacked(Canvas& frame) {
     uint32_t* px = frame.Pixels();
     const int w = frame.Width(), h = frame.Height(), qw = qw_, qh = qh_;
     // Quarter pixel q has its centre at frame x = 4q + 2, so the frame pixels 4q+2 .. 4q+5
@@ -258,19 +377,18 @@ void PostProcessor::UpsampleAdd(Canvas& frame, const std::vector<float>& src, co
             const uint32_t wy = static_cast<uint32_t>(std::clamp(fy - qy0, 0.0f, 1.0f) * 256.0f);
             const uint32_t* a = packed_.data() + size_t(qy0) * qw;
             const uint32_t* b = packed_.data() + size_t(qy1) * qw;
-            bool any = false;
-            for (int q = 0; q < qw; ++q) {
-                mix[q] = (a[q] | b[q]) ? pixel::Lerp(a[q], b[q], wy) : 0u;
-                any = any || mix[q] != 0;
-            }
-            if (!any) continue;
+            if (!LerpRows(a, b, wy, mix.data(), qw)) continue;
             uint32_t* row = px + size_t(y) * w;
             auto add = [&](int x, uint32_t s) {
                 if (x < w && s) row[x] = pixel::AddSaturate(row[x], s);
             };
             add(0, mix[0]);
             add(1, mix[0]);
-            for (int q = 0; q + 1 < qw; ++q) {
+            int q = 0;
+#if defined(NEMBRA_POST_AVX2)
+            if (HasAvx2()) q = AddRowAvx2(row, mix.data(), qw, w);
+#endif
+            for (; q + 1 < qw; ++q) {
                 const uint32_t l = mix[q], r = mix[q + 1];
                 if ((l | r) == 0) continue;
                 const int x = 4 * q + 2;
@@ -346,15 +464,38 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
         Threshold(fx, begin, end);
         if (r > 0) BlurRowsAcross(bright_.data(), begin, end, r);
     });
-    auto now = [] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
-    static double tt[3]; static int nn; double t0 = now();
-    if (r > 0) BlurColumnsDown(bright_, r);
-    double t1 = now();
     const Color bc = fx.BloomColor();
     const float gain[3] = {bc.r * fx.BloomAmount(), bc.g * fx.BloomAmount(), bc.b * fx.BloomAmount()};
-    UpsampleAdd(frame, bright_, gain);
-    double t2 = now(); tt[1] += t1 - t0; tt[2] += t2 - t1;
-    if (++nn % 100 == 0) std::fprintf(stderr, "V %.3f up %.3f\n", tt[1]/nn, tt[2]/nn);
+#if defined(__SSE2__)
+    const __m128 gainBgr = _mm_setr_ps(gain[2], gain[1], gain[0], 0.0f);
+#endif
+    // Per band of columns: blur down the columns and pack the result for adding.
+    packed_.resize(size_t(qw_) * qh_);
+    std::atomic<bool> any{false};
+    const int stride = qw_ * 3;
+    const int groups = (qw_ + 15) / 16;  // 16 quarter pixels: three cache lines of floats
+    const int bands = std::clamp(groups, 1, ParallelFor::ThreadCount());
+    ParallelFor::Run(bands, [&](int band) {
+        const int x0 = std::min(qw_, groups * band / bands * 16), x1 = std::min(qw_, groups * (band + 1) / bands * 16);
+        if (x1 <= x0) return;
+        const float* result = BlurColumnBand(bright_.data(), stride, x0 * 3, x1 * 3, r);
+        const int bw = (x1 - x0) * 3;
+        uint32_t found = 0;
+        for (int y = 0; y < qh_; ++y) {
+            const float* in = result + size_t(y) * bw;
+            uint32_t* out = packed_.data() + size_t(y) * qw_ + x0;
+            for (int x = 0; x < x1 - x0; ++x) {
+#if defined(__SSE2__)
+                out[x] = PackRgbSse(in + x * 3, gainBgr);
+#else
+                out[x] = PackRgb(in + x * 3, gain) & 0x00FFFFFFu;
+#endif
+                found |= out[x];
+            }
+        }
+        if (found) any = true;
+    });
+    if (any) AddPacked(frame);
 }
 
 void PostProcessor::Threshold(const PostEffects& fx, int rowBegin, int rowEnd) {
@@ -363,6 +504,11 @@ void PostProcessor::Threshold(const PostEffects& fx, int rowBegin, int rowEnd) {
     const float knee = std::max(1e-4f, fx.BloomSoftness() * 0.5f);
     for (size_t i = size_t(rowBegin) * qw_ * 3; i < size_t(rowEnd) * qw_ * 3; i += 3) {
         const float br = std::max({quarter_[i], quarter_[i + 1], quarter_[i + 2]});
+        if (br - threshold + knee <= 0.0f) {
+            // Below the knee nothing is kept (the sums below would give +0 too).
+            bright_[i] = bright_[i + 1] = bright_[i + 2] = 0.0f;
+            continue;
+        }
         float soft = std::clamp(br - threshold + knee, 0.0f, 2.0f * knee);
         soft = soft * soft / (4.0f * knee);
         const float k = std::max(soft, br - threshold) / std::max(br, 1e-4f);

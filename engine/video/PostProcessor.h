@@ -24,15 +24,19 @@ private:
     static int BlurRadius(float radius);
     void BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) const;
     void BlurColumnsDown(std::vector<float>& buf, int r);
+    // Floats [e0, e1) of every quarter row, blurred down the columns into a buffer of the
+    // calling thread (rows e1 - e0 floats apart).
+    const float* BlurColumnBand(const float* buf, int stride, int e0, int e1, int r) const;
     void BlurQuarter(std::vector<float>& buf, float radius);
     void UpsampleReplace(Canvas& frame, const std::vector<float>& src);
     void UpsampleAdd(Canvas& frame, const std::vector<float>& src, const float gain[3]);
+    // Adds packed_ (the quarter image) scaled up to the frame.
+    void AddPacked(Canvas& frame);
     void ApplyLut(Canvas& frame, const PostEffects& effects);
 
     int qw_ = 0, qh_ = 0;               // quarter size
     std::vector<float> quarter_;        // rgb, premultiplied
     std::vector<float> bright_;         // rgb
-    std::vector<float> scratch_;
     std::vector<uint32_t> packed_;      // packed quarter image for upsampling
     const Image* lutSource_ = nullptr;  // tables below are made from this
     float lutAmount_ = -1;

@@ -1,8 +1,6 @@
 #include "engine/video/RenderSystem.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include "engine/Camera.h"
 #include "engine/Object.h"
@@ -88,18 +86,8 @@ void RenderSystem::DrawFrame() {
     frame.SetBlendMode(BlendMode::Alpha);
     drawn_ = 0;
     Camera* camera = Camera::Main();
-    static double tt[5] = {0,0,0,0,0}; static int nn = 0;
-    auto now = [] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
-    double t0 = now();
     if (camera) {
         const Color background = camera->BackgroundColor().WithAlpha(1.0f);
-        const int clearBands = std::clamp(frame.Height() / 64, 1, 2 * ParallelFor::ThreadCount());
-        ParallelFor::Run(clearBands, [&](int band) {
-            const int y0 = frame.Height() * band / clearBands, y1 = frame.Height() * (band + 1) / clearBands;
-            Canvas view(frame.Pixels() + size_t(y0) * frame.Width(), frame.Width(), y1 - y0);
-            view.Clear(background);
-        });
-        double t1 = now(); tt[0] += t1 - t0;
         const Affine2 worldToFrame = WorldToFrame(*camera, frame);
         frame.SetTransform(worldToFrame);
         const std::vector<Renderer*> order = SortedRenderers();
@@ -107,8 +95,25 @@ void RenderSystem::DrawFrame() {
         // Runs of renderers that may draw in parallel are drawn band by band, each band on
         // its own thread and canvas over the same pixels; the others draw in between, on
         // the whole frame. Every pixel sees the same draws in the same order either way.
-        double t2 = now(); tt[1] += t2 - t1;
-        const int bands = std::clamp(frame.Height() / 64, 1, 2 * ParallelFor::ThreadCount());
+        // Four bands a thread (uneven bands even out), and bands of at most about 128 rows:
+        // a band's pixels then stay in the drawing core's cache while one renderer after the
+        // other draws over them.
+        const int bandCap = std::max(4 * ParallelFor::ThreadCount(), (frame.Height() + 127) / 128);
+        const int bands = std::clamp(frame.Height() / 64, 1, bandCap);
+        // Frame rows (top first in memory) of a band whose clip starts at y0.
+        auto clearBand = [&](int y0, int y1) {
+            Canvas view(frame.Pixels() + size_t(frame.Height() - y1) * frame.Width(), frame.Width(), y1 - y0);
+            view.Clear(background);
+        };
+        // When the first renderers draw in bands, each band is cleared just before, while
+        // its pixels are at hand anyway.
+        bool cleared = false;
+        if (order.empty() || !order[0]->DrawsInParallel() || bands == 1) {
+            ParallelFor::Run(bands, [&](int band) {
+                clearBand(frame.Height() * band / bands, frame.Height() * (band + 1) / bands);
+            });
+            cleared = true;
+        }
         size_t i = 0;
         while (i < order.size()) {
             if (!order[i]->DrawsInParallel() || bands == 1) {
@@ -120,8 +125,11 @@ void RenderSystem::DrawFrame() {
             }
             size_t end = i;
             while (end < order.size() && order[end]->DrawsInParallel()) ++end;
+            const bool clearFirst = !cleared;
+            cleared = true;
             ParallelFor::Run(bands, [&](int band) {
                 const int y0 = frame.Height() * band / bands, y1 = frame.Height() * (band + 1) / bands;
+                if (clearFirst) clearBand(y0, y1);
                 Canvas view(frame.Pixels(), frame.Width(), frame.Height());
                 view.SetTransform(worldToFrame);
                 view.SetClip({0, y0, frame.Width(), y1 - y0});
@@ -129,13 +137,10 @@ void RenderSystem::DrawFrame() {
             });
             i = end;
         }
-        double t3 = now(); tt[2] += t3 - t2;
         frame.SetBlendMode(BlendMode::Alpha);
         frame.ResetClip();
         if (PostEffects* fx = camera->gameObject().GetComponent<PostEffects>(); fx && fx->IsActiveAndEnabled())
             post_.Apply(frame, *fx);
-        tt[3] += now() - t3;
-        if (++nn % 100 == 0) std::fprintf(stderr, "clear %.3f sort %.3f draw %.3f post %.3f\n", tt[0]/nn, tt[1]/nn, tt[2]/nn, tt[3]/nn);
     } else {
         frame.Clear(Color::Black());
     }
