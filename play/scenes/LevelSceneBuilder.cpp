@@ -382,6 +382,7 @@ private:
         shade->shade = std::clamp(data.shade, 0, 3);
         shade->swatch = swatches_[static_cast<size_t>(shade->shade)];
         shade->outline = shape;
+        shade->deadly = data.deadly;
         if (data.deadly) {
             auto* d = o->AddComponent<CollisionFullDetection>();
             d->_tag = data._tag;

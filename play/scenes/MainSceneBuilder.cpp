@@ -17,6 +17,7 @@
 #include "play/Levels.h"
 #include "play/OrbitDots.h"
 #include "play/scenes/MenuBackground.h"
+#include "play/scenes/MenuTopBlock.h"
 #include "shell/AfterGameUI.h"
 #include "shell/AlertDialog.h"
 #include "shell/LoadingIndicator.h"
@@ -91,7 +92,8 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     engine::UICanvas* canvas = UIBuilder::Canvas(*menu, "MainMenuCanvas", 10);
     Object& canvasObject = canvas->gameObject();
     parts.levelText = UIBuilder::Text(canvasObject, "LevelText", {0, 640}, {960, 120}, "", 64, palette.UIColor, true);
-    UIBuilder::ButtonParts play = UIBuilder::Button(canvasObject, "PlayButton", {0, -560}, {520, 170},
+    // Between the level's hint and the centre waiting below it, clear of both.
+    UIBuilder::ButtonParts play = UIBuilder::Button(canvasObject, "PlayButton", {0, -300}, {520, 150},
                                                     palette.backgroundToColor.WithAlpha(0.2f), kPlayLabel, 72,
                                                     palette.UIColor);
     play.button->OnClick().Add([] {
@@ -108,6 +110,15 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     Object::Create("OrbitDots", &scene)->AddComponent<OrbitDots>();
     parts.scoreBar = ScoreSlider::Build(&scene);
     parts.afterGame = AfterGameUI::Build(&palette, &scene);
+    // The menu's top block hides with the menu's canvas while an attempt runs.
+    if (engine::Object* logo = parts.afterGame ? parts.afterGame->DefaultLogo.Get() : nullptr) {
+        if (engine::Transform* top = logo->transform().Parent()) {
+            auto* follow = menu->AddComponent<MenuTopBlock>();
+            follow->topBlock = &top->gameObject();
+            follow->menuCanvas = parts.mainMenuCanvas;
+            follow->afterGameView = parts.afterGame->uiView;
+        }
+    }
     AlertDialog::Build(&palette, &scene);
     LoadingIndicator::Build(&palette, &scene);
     LoadingWithText::Build(&palette, &scene);

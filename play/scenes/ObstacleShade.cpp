@@ -1,8 +1,10 @@
 #include "play/scenes/ObstacleShade.h"
 
+#include "core/Gaming.h"
 #include "engine/Object.h"
 #include "engine/video/SpriteRenderer.h"
 #include "engine/video/SpriteShapeRenderer.h"
+#include "themes/ColorPalette.h"
 
 namespace ProjectNembra {
 
@@ -14,13 +16,21 @@ void ObstacleShade::Awake() {
 // Shown again (the play view switches the environment on): take a repaint made meanwhile.
 void ObstacleShade::OnEnable() { Apply(); }
 
+engine::Color ObstacleShade::ColorFor(engine::Color swatchColor) const {
+    if (!deadly) return swatchColor;
+    engine::Color red{0.93f, 0.3f, 0.32f, 1};
+    if (const ColorPalette* p = Gaming::colorPalette.get(); p && p->ErrorColor.a > 0) red = p->ErrorColor;
+    return red.WithAlpha(swatchColor.a);
+}
+
 void ObstacleShade::Apply() {
     engine::SpriteRenderer* from = swatch.Get();
     engine::SpriteShapeRenderer* to = outline.Get();
     if (!from || !to) return;
     const engine::Color c = from->GetColor();
-    to->SetColor(c);
+    to->SetColor(ColorFor(c));
     applied_ = c;
+    appliedPalette_ = Gaming::colorPalette.get();
     hasApplied_ = true;
 }
 
@@ -29,7 +39,7 @@ void ObstacleShade::LateUpdate() {
     engine::SpriteRenderer* from = swatch.Get();
     if (!from) return;
     const engine::Color c = from->GetColor();
-    if (hasApplied_ && c == applied_) return;
+    if (hasApplied_ && c == applied_ && (!deadly || Gaming::colorPalette.get() == appliedPalette_)) return;
     Apply();
 }
 

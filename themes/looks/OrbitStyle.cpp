@@ -302,8 +302,14 @@ OrbitStyle* OrbitStyle::BuildParts(engine::Object& orbit) {
         p->SetSizeOverLifetime(1, 0);
     }
 
+    // The direction arrow belongs to the satellite's short-range warning, which switches it
+    // on when the satellite points toward the target; until then it stays off (it would
+    // otherwise show on the faded-out satellites behind the menu).
     engine::Object* arrow = FindBelow(orbit, kArrowName);
-    if (!arrow) arrow = engine::Object::Create(kArrowName, satellite->transform());
+    if (!arrow) {
+        arrow = engine::Object::Create(kArrowName, satellite->transform());
+        arrow->SetActive(false);
+    }
     SpriteDescription icon = SpriteDescription::MakeShape(Shape::Polygon, "arrow");
     icon.sides = 3;
     icon.scale = 0.35f;

@@ -238,7 +238,7 @@ TEST_F(LevelLayoutTest, PaintingTheShadeGroupColoursEachObstacleByItsShade) {
         ASSERT_NE(outline, nullptr);
         ASSERT_GE(o->shade, 0);
         ASSERT_LE(o->shade, 3);
-        EXPECT_EQ(outline->GetColor(), byShade[o->shade]) << o->gameObject().Name();
+        EXPECT_EQ(outline->GetColor(), o->ColorFor(byShade[o->shade])) << o->gameObject().Name();
         ++seen[static_cast<size_t>(o->shade)];
     }
     std::vector<int> want(4, 0);

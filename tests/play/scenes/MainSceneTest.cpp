@@ -16,7 +16,9 @@
 #include "engine/Screen.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"
@@ -117,6 +119,39 @@ TEST_F(MainSceneTest, PlayStartsTheLoadedLevelAndTheAttemptGoesLive) {
     EXPECT_FALSE(level->vcamDolly->gameObject().ActiveSelf());
     EXPECT_TRUE(level->FairyObj->ActiveSelf());
     EXPECT_TRUE(ErrorsWith("failed").empty()) << Joined(errors);
+}
+
+// The menu's top block (the logo, later the last result) shows with the menu and the
+// after-game view only; the Play button stays clear of the centre waiting below it.
+TEST_F(MainSceneTest, TheTopBlockHidesWhilePlayingAndPlayLeavesTheCentreFree) {
+    ZelkoraAddOns::Database::SetHasSoundEffect(false);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    engine::Engine::RunFrames(2);
+    GameManager* gm = GameManager::Instance.Get();
+    AfterGameUI* after = Object::FindObjectOfType<AfterGameUI>(true);
+    ASSERT_NE(after, nullptr);
+    Object* top = &after->DefaultLogo->transform().Parent()->gameObject();
+    EXPECT_TRUE(top->ActiveInHierarchy());
+
+    PlayerController* player = Gaming::playerController.Get();
+    ASSERT_NE(player, nullptr);
+    auto* rect = gm->playButton->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const engine::Vec3 centre = engine::Camera::Main()->WorldToScreenPoint(player->transform().Position());
+    const engine::Vec2 onCanvas = rect->Canvas()->ScreenToCanvas(centre.xy());
+    EXPECT_FALSE(rect->CanvasRect().Contains(onCanvas)) << "Play covers the centre";
+    // A centre's width below the button too (its disc, not only its middle).
+    EXPECT_FALSE(rect->CanvasRect().Contains(onCanvas + engine::Vec2{0, 120}));
+
+    gm->PlayButtonClicked(true);
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(top->ActiveInHierarchy());
+    after->uiView->SetActive(true);
+    engine::Engine::RunFrames(1);
+    EXPECT_TRUE(top->ActiveInHierarchy());
+    after->uiView->SetActive(false);
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(top->ActiveInHierarchy());
 }
 
 // Level 1 as the game draws it, a few seconds into an attempt, through the headless back

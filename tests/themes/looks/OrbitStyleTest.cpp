@@ -54,6 +54,8 @@ TEST_F(OrbitStyleTest, BuiltPartsAreFoundWithoutComplaint) {
     EXPECT_TRUE(look->Main && look->Bloom && look->Shadow && look->AdditionalSprite && look->Text && look->Line &&
                 look->FastEffect && look->ArrowSprite && look->textSortingScript);
     EXPECT_EQ(look->Satellite()->Name(), "Orbitor");
+    // The direction arrow waits, switched off, for its warning to show it.
+    EXPECT_FALSE(look->ArrowSprite->gameObject().ActiveInHierarchy());
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 
