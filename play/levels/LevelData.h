@@ -120,7 +120,7 @@ struct DollyPathData {
 };
 
 struct CameraData {
-    float orthographicSize = 16;  // half the visible height
+    float orthographicSize = 20;  // half the visible height
 };
 
 // A camera confinement area.

@@ -42,7 +42,7 @@ public:
     static constexpr const char* kPaletteCatalogue = "catalogues/palettes.json";
     static constexpr const char* kStyleCatalogue = "catalogues/styles.json";
     // Half the visible height of the main camera (the levels' lens).
-    static constexpr float kLens = 16;
+    static constexpr float kLens = 20;
     // Sorting orders of the backdrop (behind everything) and the fade (above the world).
     static constexpr int kBackgroundOrder = -100;
     static constexpr int kFadeOrder = 100;

@@ -394,7 +394,7 @@ class Level:
             "scene": "Level%d" % self.n,
             "LevelName": self.name,
             "Level": self.n,
-            "camera": {"orthographicSize": 16},
+            "camera": {"orthographicSize": 20},
             "playerBornPosition": r2(born),
             "player": {**self.player, "satellites": self.satellites},
             "targetZone": {"position": r2(target), "radius": 2.2},

@@ -95,7 +95,7 @@ TEST(LevelFile, MissingFieldsKeepTheComponentDefaults) {
     EXPECT_FLOAT_EQ(l.deathEffect.delay, 1);
     EXPECT_FLOAT_EQ(l.dollyPath.duration, 1);
     EXPECT_FLOAT_EQ(l.dollyPath.delay, 0);
-    EXPECT_FLOAT_EQ(l.camera.orthographicSize, 16);
+    EXPECT_FLOAT_EQ(l.camera.orthographicSize, 20);
     EXPECT_FALSE(l.fairy);
     EXPECT_TRUE(l.obstacles.empty());
 
