@@ -13,6 +13,7 @@
 #endif
 
 #include "engine/Log.h"
+#include "engine/video/CpuFeatures.h"
 #include "engine/video/Image.h"
 #include "engine/video/PixelOps.h"
 
@@ -20,10 +21,7 @@ namespace engine {
 namespace {
 
 #if defined(NEMBRA_CANVAS_AVX2)
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
+bool HasAvx2() { return CpuHasAvx2(); }
 
 #define NEMBRA_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 

@@ -13,6 +13,7 @@
 #endif
 
 #include "engine/video/Canvas.h"
+#include "engine/video/CpuFeatures.h"
 #include "engine/video/Image.h"
 #include "engine/video/ParallelFor.h"
 #include "engine/video/PixelOps.h"
@@ -207,10 +208,7 @@ void PostProcessor::BlurQuarter(std::vector<float>& buf, float radius) {
 
 namespace {
 #if defined(NEMBRA_POST_AVX2)
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
+bool HasAvx2() { return CpuHasAvx2(); }
 
 // The frame pixels between quarter pixels q and q + 1 for two q at a time (eight pixels),
 // the same sums as the four-pixel path; returns the q it stopped at.
