@@ -288,6 +288,26 @@ uint32_t PackRgb(const float* c, const float gain[3]) {
 
 }  // namespace
 
+namespace {
+#if defined(__SSE2__)
+// The four frame pixels between two neighbouring quarter pixels l and r: Lerp(l, r, w) for
+// w = 32, 96, 160 and 224, all channels at once.
+inline __m128i Quarter4(uint32_t l, uint32_t r) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i l16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(l)), zero);
+    const __m128i r16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(r)), zero);
+    const __m128i w01 = _mm_set_epi16(96, 96, 96, 96, 32, 32, 32, 32);
+    const __m128i w23 = _mm_set_epi16(224, 224, 224, 224, 160, 160, 160, 160);
+    const __m128i c256 = _mm_set1_epi16(256);
+    const __m128i p01 =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(l16, _mm_sub_epi16(c256, w01)), _mm_mullo_epi16(r16, w01)), 8);
+    const __m128i p23 =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(l16, _mm_sub_epi16(c256, w23)), _mm_mullo_epi16(r16, w23)), 8);
+    return _mm_packus_epi16(p01, p23);
+}
+#endif
+}  // namespace
+
 void PostProcessor::UpsampleReplace(Canvas& frame, const std::vector<float>& src) {
     const float one[3] = {1, 1, 1};
     packed_.resize(size_t(qw_) * qh_);
@@ -318,21 +338,10 @@ void PostProcessor::UpsampleReplace(Canvas& frame, const std::vector<float>& src
                 const int x = 4 * q + 2;
 #if defined(__SSE2__)
                 if (x + 4 <= w) {
-                    const __m128i zero = _mm_setzero_si128();
-                    const __m128i l16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(l)), zero);
-                    const __m128i r16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(r)), zero);
-                    const __m128i w01 = _mm_set_epi16(96, 96, 96, 96, 32, 32, 32, 32);
-                    const __m128i w23 = _mm_set_epi16(224, 224, 224, 224, 160, 160, 160, 160);
-                    const __m128i c256 = _mm_set1_epi16(256);
-                    const __m128i p01 = _mm_srli_epi16(
-                        _mm_add_epi16(_mm_mullo_epi16(l16, _mm_sub_epi16(c256, w01)), _mm_mullo_epi16(r16, w01)), 8);
-                    const __m128i p23 = _mm_srli_epi16(
-                        _mm_add_epi16(_mm_mullo_epi16(l16, _mm_sub_epi16(c256, w23)), _mm_mullo_epi16(r16, w23)), 8);
                     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
                     __m128i* dst = reinterpret_cast<__m128i*>(row + x);
                     const __m128i d = _mm_loadu_si128(dst);
-                    _mm_storeu_si128(dst, _mm_or_si128(_mm_and_si128(d, alphaMask),
-                                                       _mm_andnot_si128(alphaMask, _mm_packus_epi16(p01, p23))));
+                    _mm_storeu_si128(dst, _mm_or_si128(_mm_and_si128(d, alphaMask), _mm_andnot_si128(alphaMask, Quarter4(l, r))));
                     continue;
                 }
 #endif
@@ -392,18 +401,8 @@ void PostProcessor::AddPacked(Canvas& frame) {
                 const int x = 4 * q + 2;
 #if defined(__SSE2__)
                 if (x + 4 <= w) {
-                    const __m128i zero = _mm_setzero_si128();
-                    const __m128i l16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(l)), zero);
-                    const __m128i r16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(r)), zero);
-                    const __m128i w01 = _mm_set_epi16(96, 96, 96, 96, 32, 32, 32, 32);
-                    const __m128i w23 = _mm_set_epi16(224, 224, 224, 224, 160, 160, 160, 160);
-                    const __m128i c256 = _mm_set1_epi16(256);
-                    const __m128i p01 = _mm_srli_epi16(
-                        _mm_add_epi16(_mm_mullo_epi16(l16, _mm_sub_epi16(c256, w01)), _mm_mullo_epi16(r16, w01)), 8);
-                    const __m128i p23 = _mm_srli_epi16(
-                        _mm_add_epi16(_mm_mullo_epi16(l16, _mm_sub_epi16(c256, w23)), _mm_mullo_epi16(r16, w23)), 8);
                     __m128i* dst = reinterpret_cast<__m128i*>(row + x);
-                    _mm_storeu_si128(dst, _mm_adds_epu8(_mm_loadu_si128(dst), _mm_packus_epi16(p01, p23)));
+                    _mm_storeu_si128(dst, _mm_adds_epu8(_mm_loadu_si128(dst), Quarter4(l, r)));
                     continue;
                 }
 #endif
