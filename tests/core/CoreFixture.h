@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "core/Addons.h"
@@ -24,6 +23,7 @@
 #include "engine/Services.h"
 #include "engine/Settings.h"
 #include "support/LogCapture.h"
+#include "support/TestDataDir.h"
 
 class CoreTest : public ::testing::Test {
 protected:
@@ -33,13 +33,7 @@ protected:
 
     void SetUp() override {
         Clean();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& ch : name)
-            if (ch == '/') ch = '_';
-        dataDir = std::filesystem::temp_directory_path() / ("nembra-core-" + std::to_string(getpid())) / name;
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
+        dataDir = MakeTestDataDir("nembra-core");
         engine::Paths::SetDataDir(dataDir);
         urls = &engine::Services::Install<engine::ScriptedUrlOpener>(&engine::Services::SetUrls);
         reviews = &engine::Services::Install<engine::ScriptedReviewService>(&engine::Services::SetReview);
