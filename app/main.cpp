@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Time.h"
 #include "engine/audio/SdlAudioSystem.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/video/RenderSystem.h"

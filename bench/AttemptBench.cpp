@@ -8,25 +8,25 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Database.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/SceneManager.h"
+#include "core/store/Database.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"
-#include "play/ActiveLevel.h"
-#include "play/Cameras.h"
-#include "play/GameManager.h"
-#include "play/PlayHooks.h"
-#include "play/PlayerController.h"
+#include "play/flow/ActiveLevel.h"
+#include "play/flow/Cameras.h"
+#include "play/flow/GameManager.h"
+#include "play/flow/PlayHooks.h"
+#include "play/player/PlayerController.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/MainSceneBuilder.h"
 #include "shell/Interface.h"
 #include "shell/ShellHooks.h"
-#include "core/Gaming.h"
+#include "core/registry/Gaming.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Random.h"
 #include "engine/video/LineRenderer.h"
 #include "engine/video/Material.h"
 #include "engine/video/ParticleSystem.h"

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Database.h"
-#include "core/Payload.h"
-#include "core/SaveFile.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "core/store/Database.h"
+#include "core/store/Payload.h"
+#include "core/store/SaveFile.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/platform/Math.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 using namespace engine;

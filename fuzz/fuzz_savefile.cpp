@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/ColorMode.h"
-#include "core/GiftedSkin.h"
-#include "core/LevelScore.h"
-#include "core/Payload.h"
-#include "core/PlayedSkin.h"
-#include "core/SaveFile.h"
-#include "core/SkinEarning.h"
-#include "engine/Log.h"
+#include "core/records/ColorMode.h"
+#include "core/records/GiftedSkin.h"
+#include "core/records/LevelScore.h"
+#include "core/store/Payload.h"
+#include "core/records/PlayedSkin.h"
+#include "core/store/SaveFile.h"
+#include "core/records/SkinEarning.h"
+#include "engine/platform/Log.h"
 
 namespace {
 using namespace ZelkoraAddOns;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
 
 namespace ProjectNembra {
 namespace {

@@ -4,7 +4,7 @@
 // video is answered at once with AdError {999, "Rewarded Not Initialized!"}. Main thread.
 #include <functional>
 
-#include "shell/AdEvent.h"
+#include "services/AdEvent.h"
 
 namespace ProjectNembra {
 

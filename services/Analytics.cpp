@@ -3,7 +3,7 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ProjectNembra {
 namespace {

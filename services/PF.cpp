@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/Addons.h"
-#include "core/Database.h"
-#include "engine/Log.h"
+#include "core/device/Addons.h"
+#include "core/store/Database.h"
+#include "engine/platform/Log.h"
 
 namespace ProjectNembra {
 

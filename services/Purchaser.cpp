@@ -1,6 +1,6 @@
 #include "services/Purchaser.h"
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace ProjectNembra {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
-#include "engine/Math.h"
-#include "engine/TweenRef.h"
-#include "shell/AdEvent.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/platform/Math.h"
+#include "engine/tween/TweenRef.h"
+#include "services/AdEvent.h"
 #include "shell/AfterGameUIStatus.h"
 #include "shell/Heart.h"
 #include "shell/LoadStatus.h"

@@ -2,8 +2,8 @@
 // top block across the top, and below it the result view (level title, result word and
 // sentence, the lives row, the lives, the progress bar, the main and skip buttons) with
 // the out-of-lives offer over its middle.
-#include "core/Addons.h"
-#include "engine/Object.h"
+#include "core/device/Addons.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"

@@ -1,6 +1,6 @@
 #include "shell/AlertDialog.h"
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"

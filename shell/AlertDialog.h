@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
 #include "shell/AlertType.h"
 
 namespace engine {

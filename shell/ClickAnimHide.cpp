@@ -1,6 +1,6 @@
 #include "shell/ClickAnimHide.h"
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace ProjectNembra {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Hides a tap hint when its object is touched and, once, reveals the next thing to touch.
-#include "engine/Event.h"
-#include "engine/Lifetime.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/touch/SelectableBehaviour.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Tween.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 

@@ -4,9 +4,9 @@
 // Switching the component off or destroying it ends the countdown without completing it.
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
-#include "engine/TweenRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/tween/TweenRef.h"
 
 namespace engine {
 class UIImage;

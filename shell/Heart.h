@@ -1,6 +1,6 @@
 #pragma once
 // One heart of the after-game view's lives row.
-#include "engine/Lifetime.h"
+#include "engine/scene/Lifetime.h"
 
 namespace engine {
 class Object;

@@ -2,8 +2,8 @@
 // A minimal button: a select event or a pointer click runs OnClick while interactable.
 // Switching the component off makes it inert for good (nothing sets interactable back
 // unless the scene does).
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace ZelkoraAddOns {

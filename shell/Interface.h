@@ -2,7 +2,7 @@
 // Where every screen finds the pop-ups: the alert dialog, the spinner and the titled wait
 // pop-up. Each pop-up stores itself here when it wakes; an entry always names the one that
 // woke last and is never cleared (a destroyed pop-up tests absent). Main thread only.
-#include "engine/Lifetime.h"
+#include "engine/scene/Lifetime.h"
 
 namespace ProjectNembra {
 

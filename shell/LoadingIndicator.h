@@ -2,9 +2,9 @@
 // The full-screen spinner. Show arms a 4 s auto-hide in real time, bound to this object;
 // a Show while it is visible changes nothing (the time-out is not re-armed). It registers
 // itself as Interface::Indicator when it wakes.
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
-#include "engine/TweenRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/tween/TweenRef.h"
 
 namespace engine {
 class Object;

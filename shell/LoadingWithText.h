@@ -4,9 +4,9 @@
 // texts. It registers itself as Interface::PopUp when it wakes.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
-#include "engine/TweenRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/tween/TweenRef.h"
 
 namespace engine {
 class Object;

@@ -1,8 +1,8 @@
 #include "shell/ScoreSlider.h"
 
-#include "core/Gaming.h"
-#include "core/M.h"
-#include "engine/Object.h"
+#include "core/registry/Gaming.h"
+#include "core/helpers/M.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
 #include "shell/UIBuilder.h"

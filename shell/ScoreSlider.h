@@ -2,8 +2,8 @@
 // The in-level score bar: how far the player has come along the fairy's path, as the fill
 // of a bar (0..1). It registers itself as Gaming::ScoreView while it lives, and takes the
 // active palette's success colour whenever a palette or style is applied.
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
 
 namespace engine {
 class Object;

@@ -26,7 +26,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/AdEvent.h"
+#include "services/AdEvent.h"
 #include "shell/LoadStatus.h"
 
 namespace ProjectNembra {

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/Services.h"
-#include "engine/Settings.h"
+#include "engine/platform/Log.h"
+#include "engine/services/Services.h"
+#include "engine/platform/Settings.h"
 
 namespace ProjectNembra {
 

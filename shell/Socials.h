@@ -4,7 +4,7 @@
 // falls back to the built-in address.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace ProjectNembra {
 

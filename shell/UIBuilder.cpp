@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Gaming.h"
-#include "engine/Object.h"
+#include "core/registry/Gaming.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"

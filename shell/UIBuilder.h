@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 class Object;

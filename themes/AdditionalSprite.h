@@ -3,7 +3,7 @@
 // localPosition relative to the satellite.
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "themes/SpriteDescription.h"
 
 namespace ProjectNembra {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 
 namespace ProjectNembra {
 namespace fs = std::filesystem;

@@ -15,8 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/Math.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Math.h"
 
 namespace ProjectNembra {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A colour pair for the centre: its base circle and shadow, and its diamond.
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace ProjectNembra {
 

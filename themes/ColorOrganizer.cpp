@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "themes/AssetReader.h"
 
 namespace ProjectNembra {

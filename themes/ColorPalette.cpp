@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Algorithms.h"
-#include "engine/Log.h"
+#include "core/helpers/Algorithms.h"
+#include "engine/platform/Log.h"
 #include "themes/AssetReader.h"
 
 namespace ProjectNembra {

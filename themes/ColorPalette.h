@@ -13,9 +13,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/Algorithms.h"
-#include "engine/Log.h"
-#include "engine/Math.h"
+#include "core/helpers/Algorithms.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Math.h"
 #include "themes/BoolRoutine.h"
 #include "themes/CenterColor.h"
 #include "themes/ObstacleColor.h"

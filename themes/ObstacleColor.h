@@ -1,7 +1,7 @@
 #pragma once
 // The four obstacle shades of a palette, darkest first. The level painter gives them to the
 // first four sprites of the obstacle group; bombs explode in DarkColor.
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace ProjectNembra {
 

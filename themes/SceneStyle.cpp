@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Algorithms.h"
+#include "core/helpers/Algorithms.h"
 #include "themes/AssetReader.h"
 
 namespace ProjectNembra {

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/PixelBuffer.h"
-#include "engine/Math.h"
+#include "core/device/PixelBuffer.h"
+#include "engine/platform/Math.h"
 #include "themes/AdditionalSprite.h"
 #include "themes/EarnType.h"
 #include "themes/OrbitType.h"

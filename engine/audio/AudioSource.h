@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/scene/Event.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/camera/CameraBrain.h"
 
-#include "engine/Camera.h"
-#include "engine/Object.h"
-#include "engine/Time.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Time.h"
 #include "engine/camera/VirtualCamera.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // What a virtual camera asks of the real one: where its centre is and how much it shows.
 #include <cmath>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

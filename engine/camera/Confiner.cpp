@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/camera/CameraState.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Object.h"
-#include "engine/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Time.h"
 #include "engine/camera/DollyTrack.h"
 
 namespace engine {

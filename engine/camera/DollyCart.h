@@ -3,8 +3,8 @@
 // (on a looped track it goes round; otherwise it stops at the end), or holds it where it
 // is put: by a share of the track's length or by a distance along it. Put a VirtualCamera
 // on the same object for a dolly shot.
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // share of its length, so a cart moving at a steady rate moves at a steady speed.
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/spline/CatmullRomPath.h"
 
 namespace engine {

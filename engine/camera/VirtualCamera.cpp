@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Object.h"
-#include "engine/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Screen.h"
 #include "engine/camera/Confiner.h"
 #include "engine/camera/TargetGroup.h"
 

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/camera/CameraState.h"
 
 namespace engine {

@@ -12,8 +12,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/platform/Math.h"
 
 class b2Body;
 class b2Fixture;

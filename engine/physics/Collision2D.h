@@ -3,7 +3,7 @@
 // collider that came into contact, `otherCollider` the receiver's own.
 #include <array>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

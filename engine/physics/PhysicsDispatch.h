@@ -1,6 +1,6 @@
 #pragma once
 // The physics layer's door to the protected physics callbacks of Component.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

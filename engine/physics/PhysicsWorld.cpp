@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/SceneManager.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/physics/PhysicsDispatch.h"
 #include "engine/physics/ShapeGeometry.h"
 

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Lifetime.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"

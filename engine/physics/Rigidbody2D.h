@@ -5,8 +5,8 @@
 // object and Simulated is set.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/platform/Math.h"
 
 class b2Body;
 

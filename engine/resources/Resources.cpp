@@ -4,8 +4,8 @@
 #include <map>
 #include <sstream>
 
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/video/Image.h"
 #include "engine/video/Sprite.h"

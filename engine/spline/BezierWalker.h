@@ -1,7 +1,7 @@
 #pragma once
 // The interface of a component that moves its object along a BezierSpline. The spline
 // layer only defines the contract; walkers with their own pacing implement it.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 // the one before it adds no segment: it is reached at the same distance.
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

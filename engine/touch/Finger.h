@@ -1,7 +1,7 @@
 #pragma once
 // A finger as the touch selection layer reports it: which touch, where it is now and
 // where it came down. Programmatic selections use a finger with no touch (id -1).
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

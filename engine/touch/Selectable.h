@@ -7,8 +7,8 @@
 //
 // `IsSelectable` is a switch for the game's own handlers to consult; the selector only
 // skips unselectable ones when it is told to (TouchSelector::SetSkipUnselectable).
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 #include "engine/touch/Finger.h"
 
 namespace engine {

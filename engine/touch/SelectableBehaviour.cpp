@@ -1,6 +1,6 @@
 #include "engine/touch/SelectableBehaviour.h"
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // It connects when enabled (and at start, in case the selectable arrived later) and
 // disconnects when disabled; a class that wants the callbacks while switched off
 // overrides OnDisable without calling this one.
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/touch/Selectable.h"
 
 namespace engine {

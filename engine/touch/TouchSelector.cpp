@@ -1,8 +1,8 @@
 #include "engine/touch/TouchSelector.h"
 
-#include "engine/Input.h"
-#include "engine/Object.h"
-#include "engine/Screen.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Screen.h"
 #include "engine/touch/Selectable.h"
 
 namespace engine {

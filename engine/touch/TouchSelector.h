@@ -11,9 +11,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/touch/Finger.h"
 
 namespace engine {

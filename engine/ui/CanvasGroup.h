@@ -1,7 +1,7 @@
 #pragma once
 // Fades and switches a whole branch of UI: everything under it is drawn at the product of
 // the groups' alphas above it, and takes no touches while a group says so.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;

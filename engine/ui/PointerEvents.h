@@ -5,7 +5,7 @@
 // same handler. A finger that moves further than the drag threshold from where it went
 // down starts a drag on the nearest drag handler above the pressed element; a drag taken
 // by another object than the press cancels the click (a list scrolled under a button).
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

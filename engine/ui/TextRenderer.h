@@ -5,7 +5,7 @@
 // nothing; Composite flattens them into one coloured image.
 #include <memory>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/video/Image.h"
 

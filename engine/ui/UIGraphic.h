@@ -2,8 +2,8 @@
 // Base of everything screen-space UI draws. A graphic draws into its object's rect
 // (RectTransform) at its colour times its tint (set by buttons) and the fade of the groups
 // above it; with raycastTarget it is something touches can hit.
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/platform/Math.h"
 #include "engine/video/Affine2.h"
 #include "engine/video/Canvas.h"
 #include "engine/video/Rect.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UIGradient.h"
 #include "engine/video/Image.h"
 

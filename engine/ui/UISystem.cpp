@@ -4,9 +4,9 @@
 #include <cmath>
 #include <map>
 
-#include "engine/Input.h"
-#include "engine/Object.h"
-#include "engine/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectMask2D.h"

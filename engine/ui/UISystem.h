@@ -7,7 +7,7 @@
 // RectMask2D are drawn and hit only inside the mask's rect.
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/video/Affine2.h"
 #include "engine/video/ScreenSpaceDrawer.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/Image.h"
 

@@ -2,8 +2,8 @@
 // Tweens of screen-space UI: fades and colours of graphics and groups, fill amounts and
 // anchored positions. Each is linked to its component, and its setter checks that the
 // component still exists, so a tween never writes into a destroyed element.
-#include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/platform/Math.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 

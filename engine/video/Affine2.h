@@ -3,7 +3,7 @@
 // are the images of the unit x and y vectors.
 #include <cmath>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #define NEMBRA_CANVAS_AVX2 1
 #endif
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "engine/video/CpuFeatures.h"
 #include "engine/video/Image.h"
 #include "engine/video/PixelOps.h"

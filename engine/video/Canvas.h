@@ -17,7 +17,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/video/Affine2.h"
 #include "engine/video/Rect.h"
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 struct SDL_Surface;
 

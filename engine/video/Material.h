@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

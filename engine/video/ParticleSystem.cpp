@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Time.h"
 #include "engine/video/Image.h"
 #include "engine/video/Sprite.h"
 

@@ -4,8 +4,8 @@
 // world and before the screen-space pass.
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Axis-aligned rectangles: x, y is the corner with the smallest coordinates.
 #include <algorithm>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

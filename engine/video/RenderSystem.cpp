@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/Object.h"
-#include "engine/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Screen.h"
 #include "engine/video/ParallelFor.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/Renderer.h"

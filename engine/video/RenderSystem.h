@@ -4,7 +4,7 @@
 // video system presents the frame. Register it with Engine::AddSystem.
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/platform/Engine.h"
 #include "engine/video/Affine2.h"
 #include "engine/video/PostProcessor.h"
 

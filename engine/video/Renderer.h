@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/video/Affine2.h"
 #include "engine/video/Canvas.h"
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/video/Canvas.h"
 #include "engine/video/Image.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/video/Affine2.h"
 #include "engine/video/Rect.h"
 

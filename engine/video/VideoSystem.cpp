@@ -1,6 +1,6 @@
 #include "engine/video/VideoSystem.h"
 
-#include "engine/Screen.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ease.h"
-#include "engine/Math.h"
+#include "engine/tween/Ease.h"
+#include "engine/platform/Math.h"
 
 namespace ProjectNembra {
 

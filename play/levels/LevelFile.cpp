@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "play/levels/LevelGeometry.h"
 
 namespace ProjectNembra {

@@ -2,7 +2,7 @@
 // Plane geometry on level outlines: simple-polygon tests, containment and distances.
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace ProjectNembra {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "play/levels/LevelGeometry.h"
 
 namespace ProjectNembra {

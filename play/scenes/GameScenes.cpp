@@ -1,8 +1,8 @@
 #include "play/scenes/GameScenes.h"
 
-#include "play/LevelDesigner.h"
-#include "play/LevelScenerio.h"
-#include "play/PlayHooks.h"
+#include "play/flow/LevelDesigner.h"
+#include "play/flow/LevelScenerio.h"
+#include "play/flow/PlayHooks.h"
 #include "play/scenes/LevelSceneBuilder.h"
 #include "play/scenes/MainSceneBuilder.h"
 #include "play/scenes/SoundSceneBuilder.h"

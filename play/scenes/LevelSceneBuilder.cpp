@@ -5,12 +5,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/Gaming.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/TransformTweens.h"
+#include "core/registry/Gaming.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/camera/Confiner.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
@@ -19,29 +19,29 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/spline/TweenPath.h"
+#include "engine/tween/PathAnimator.h"
 #include "engine/touch/Selectable.h"
 #include "engine/touch/TouchSelector.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/SpriteRenderer.h"
 #include "engine/video/SpriteShapeRenderer.h"
-#include "play/CollisionDetection.h"
-#include "play/CollisionFullDetection.h"
-#include "play/DeathEffect.h"
-#include "play/FairyController.h"
-#include "play/ChangeConfiner.h"
-#include "play/FairyWaypoint.h"
-#include "play/LevelController.h"
-#include "play/LevelDesigner.h"
-#include "play/LevelScenerio.h"
-#include "play/OrbitDetection.h"
-#include "play/OrbitGenerator.h"
-#include "play/Orbitor.h"
-#include "play/PathOrganizer.h"
-#include "play/PlayerController.h"
-#include "play/TargetZoneDetection.h"
-#include "play/TweenAnimation.h"
+#include "play/contacts/CollisionDetection.h"
+#include "play/contacts/CollisionFullDetection.h"
+#include "play/contacts/DeathEffect.h"
+#include "play/fairy/FairyController.h"
+#include "play/flow/ChangeConfiner.h"
+#include "play/fairy/FairyWaypoint.h"
+#include "play/flow/LevelController.h"
+#include "play/flow/LevelDesigner.h"
+#include "play/flow/LevelScenerio.h"
+#include "play/player/OrbitDetection.h"
+#include "play/player/OrbitGenerator.h"
+#include "play/player/Orbitor.h"
+#include "play/player/PathOrganizer.h"
+#include "play/player/PlayerController.h"
+#include "play/contacts/TargetZoneDetection.h"
+#include "play/effects/TweenAnimation.h"
 #include "play/levels/LevelFile.h"
 #include "play/scenes/LevelTextColor.h"
 #include "play/scenes/ObstacleShade.h"
@@ -427,7 +427,7 @@ private:
 
         Object* fairy = Child(*parts_.root, LevelSceneBuilder::kFairyName);
         Place(*fairy, data.position);
-        auto* path = fairy->AddComponent<engine::TweenPath>();
+        auto* path = fairy->AddComponent<engine::PathAnimator>();
         path->SetWps(route);
         auto* fc = fairy->AddComponent<FairyController>();
         for (const IdomData& group : data.Idoms) {
@@ -499,7 +499,7 @@ private:
         auto* dolly = dollyObject->AddComponent<engine::VirtualCamera>();
         dolly->SetOrthographicSize(lens);
         dolly->SetGroupFraming(false);
-        auto* path = dollyObject->AddComponent<engine::TweenPath>();
+        auto* path = dollyObject->AddComponent<engine::PathAnimator>();
         std::vector<Vec3> wps;
         for (Vec2 p : level_.dollyPath.wps) wps.emplace_back(p);
         path->SetWps(std::move(wps));

@@ -22,13 +22,13 @@
 //       "Enviroment"               obstacles and hazards (shown in the play view)
 //         obstacle objects         collider + SpriteShapeRenderer + detector, tag "Obstacles"
 //         "Trap k"                 pivot of a trap's obstacles
-//       "Fairy"                    FairyController, TweenPath (its route)
+//       "Fairy"                    FairyController, PathAnimator (its route)
 //         "FairyObj"               the fairy's body
 //       "Waypoint" (one per waypoint)  FairyWaypoint with its trigger box
 //       "CameraRig"
 //         "TargetGroup"            TargetGroup (the player's pivot)
 //         "vcam"                   VirtualCamera, Confiner
-//         "vcamDolly"              VirtualCamera, TweenPath (the fly-through); inactive
+//         "vcamDolly"              VirtualCamera, PathAnimator (the fly-through); inactive
 //       "Confiners"                one disabled polygon per camera area
 //       "ChangeConfiner k"         trigger zone with ChangeConfiner
 //     "LevelBanner"                LevelScenerio (a root of its own)
@@ -47,7 +47,7 @@ class PolygonCollider2D;
 class Scene;
 class TargetGroup;
 class TouchSelector;
-class TweenPath;
+class PathAnimator;
 class VirtualCamera;
 }  // namespace engine
 
@@ -130,7 +130,7 @@ public:
         engine::VirtualCamera* vcam = nullptr;
         engine::Confiner* confiner = nullptr;
         engine::VirtualCamera* vcamDolly = nullptr;
-        engine::TweenPath* dollyPath = nullptr;
+        engine::PathAnimator* dollyPath = nullptr;
         std::vector<engine::PolygonCollider2D*> confinerAreas;
         std::vector<SwitchZone> switchZones;
         SetColors* backgroundFront = nullptr;

@@ -1,7 +1,7 @@
 #include "play/scenes/LevelTextColor.h"
 
-#include "core/Gaming.h"
-#include "engine/Object.h"
+#include "core/registry/Gaming.h"
+#include "engine/scene/Object.h"
 #include "themes/ColorPalette.h"
 #include "themes/looks/WorldText.h"
 

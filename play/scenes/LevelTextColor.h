@@ -2,8 +2,8 @@
 // Colours a level's world text (a hint written on the level) from the active palette: its
 // UIColor at the text's own alpha, when the text wakes and after every painting
 // (Gaming::StyleSetted). Without a palette the text keeps its colour.
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
 
 namespace ProjectNembra {
 

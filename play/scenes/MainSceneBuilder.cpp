@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/Camera.h"
-#include "engine/Object.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
@@ -13,9 +13,9 @@
 #include "engine/ui/UIText.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/SpriteRenderer.h"
-#include "play/GameManager.h"
-#include "play/Levels.h"
-#include "play/OrbitDots.h"
+#include "play/flow/GameManager.h"
+#include "play/flow/Levels.h"
+#include "play/player/OrbitDots.h"
 #include "play/scenes/MenuBackground.h"
 #include "play/scenes/MenuTopBlock.h"
 #include "shell/AfterGameUI.h"

@@ -1,8 +1,8 @@
 #include "play/scenes/MenuBackground.h"
 
-#include "core/Gaming.h"
-#include "engine/Camera.h"
-#include "engine/Object.h"
+#include "core/registry/Gaming.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/Object.h"
 #include "engine/video/Material.h"
 #include "engine/video/SpriteRenderer.h"
 #include "themes/ColorPalette.h"

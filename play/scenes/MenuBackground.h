@@ -6,8 +6,8 @@
 // fallback palette stands in while none is registered.
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
 
 namespace engine {
 class Camera;

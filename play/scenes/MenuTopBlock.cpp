@@ -1,6 +1,6 @@
 #include "play/scenes/MenuTopBlock.h"
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace ProjectNembra {
 

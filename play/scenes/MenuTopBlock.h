@@ -3,8 +3,8 @@
 // screen that shows it is up: the main menu's canvas, or the after-game view. The block
 // lives in the after-game view's canvas, so it does not hide with the menu's canvas by
 // itself; without this it would stay over the level while an attempt runs.
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
 
 namespace engine {
 class Object;

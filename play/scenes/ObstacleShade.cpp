@@ -1,7 +1,7 @@
 #include "play/scenes/ObstacleShade.h"
 
-#include "core/Gaming.h"
-#include "engine/Object.h"
+#include "core/registry/Gaming.h"
+#include "engine/scene/Object.h"
 #include "engine/video/SpriteRenderer.h"
 #include "engine/video/SpriteShapeRenderer.h"
 #include "themes/ColorPalette.h"

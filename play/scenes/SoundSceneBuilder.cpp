@@ -1,6 +1,6 @@
 #include "play/scenes/SoundSceneBuilder.h"
 
-#include "play/SoundScene.h"
+#include "play/sound/SoundScene.h"
 
 namespace ProjectNembra {
 

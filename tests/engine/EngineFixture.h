@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Object.h"
-#include "engine/SceneManager.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
 
 // Every engine test starts from an empty world and leaves one behind.
 class EngineTest : public ::testing::Test {

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "core/Database.h"
-#include "core/Gaming.h"
-#include "engine/Engine.h"
-#include "engine/Object.h"
-#include "engine/Paths.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
+#include "core/store/Database.h"
+#include "core/registry/Gaming.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/platform/Settings.h"
 
 // An empty world, registry and save folder for each test.
 class PlayTest : public ::testing::Test {

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "ShellFixture.h"
-#include "core/Database.h"
-#include "engine/Camera.h"
+#include "core/store/Database.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/UIImage.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ShellFixture.h"
-#include "core/Database.h"
+#include "core/store/Database.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"

@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "engine/Input.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"

@@ -9,22 +9,24 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Database.h"
-#include "core/Gaming.h"
-#include "engine/Device.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Paths.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "engine/Services.h"
-#include "engine/Settings.h"
+#include "kit/services/ScriptedUrlOpener.h"
+#include "kit/services/ScriptedReviewService.h"
+#include "core/store/Database.h"
+#include "core/registry/Gaming.h"
+#include "engine/services/Device.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/services/Services.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/UISystem.h"
 #include "shell/Interface.h"
 #include "shell/ShellHooks.h"
-#include "support/LogCapture.h"
-#include "support/TestDataDir.h"
+#include "kit/LogCapture.h"
+#include "kit/TestDataDir.h"
 
 class ShellTest : public ::testing::Test {
 protected:

@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "engine/Input.h"
+#include "engine/platform/Input.h"
 #include "engine/touch/Finger.h"
 #include "engine/touch/Selectable.h"
 #include "engine/ui/RectTransform.h"

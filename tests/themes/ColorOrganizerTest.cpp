@@ -4,7 +4,7 @@
 #include <set>
 
 #include "ThemeFixture.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "themes/ColorOrganizer.h"
 
 using namespace ProjectNembra;

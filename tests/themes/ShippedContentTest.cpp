@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "ThemeFixture.h"
-#include "core/Algorithms.h"
+#include "core/helpers/Algorithms.h"
 #include "themes/AssetReader.h"
 #include "themes/ColorOrganizer.h"
 #include "themes/SceneStyleOrganizer.h"

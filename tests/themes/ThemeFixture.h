@@ -10,9 +10,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/Random.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Random.h"
 
 // Collects the log lines written while it lives.
 class ThemeLog {

@@ -15,10 +15,10 @@
 // satellites' trails), unless DeathAnims was filled before the component woke.
 #include <vector>
 
-#include "core/CenterLook.h"
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
-#include "engine/Math.h"
+#include "core/registry/CenterLook.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/platform/Math.h"
 #include "engine/video/Gradient.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Random.h"
-#include "engine/Tween.h"
+#include "engine/platform/Random.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RichText.h"
 #include "engine/video/SpriteRenderer.h"
 #include "themes/looks/WorldText.h"

@@ -4,7 +4,7 @@
 // All run in real time with the library's default ease unless set otherwise.
 #include <string>
 
-#include "engine/TweenRef.h"
+#include "engine/tween/TweenRef.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/video/SpriteRenderer.h"
 
 namespace ProjectNembra {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "themes/ObstacleColor.h"
 #include "themes/ObstacleColorType.h"
 

@@ -1,9 +1,9 @@
 #include "themes/looks/OrbitStyle.h"
 
-#include "core/Algorithms.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Tween.h"
+#include "core/helpers/Algorithms.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/touch/Selectable.h"
 #include "engine/video/LineRenderer.h"
 #include "engine/video/Material.h"

@@ -28,10 +28,10 @@
 // business and are not touched here.
 #include <string>
 
-#include "core/OrbitLook.h"
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
-#include "engine/Math.h"
+#include "core/registry/OrbitLook.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/platform/Math.h"
 #include "themes/SpriteDescription.h"
 
 namespace engine {

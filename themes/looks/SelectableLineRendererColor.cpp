@@ -1,6 +1,6 @@
 #include "themes/looks/SelectableLineRendererColor.h"
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "engine/video/LineRenderer.h"
 
 namespace ProjectNembra {

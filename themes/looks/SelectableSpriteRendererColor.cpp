@@ -1,7 +1,7 @@
 #include "themes/looks/SelectableSpriteRendererColor.h"
 
-#include "core/Algorithms.h"
-#include "engine/Object.h"
+#include "core/helpers/Algorithms.h"
+#include "engine/scene/Object.h"
 #include "engine/video/SpriteRenderer.h"
 
 namespace ProjectNembra {

@@ -1,8 +1,8 @@
 #include "themes/looks/SetColors.h"
 
-#include "core/Gaming.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "core/registry/Gaming.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UIImage.h"
 #include "engine/video/SpriteRenderer.h"
 #include "engine/video/SpriteShapeRenderer.h"

@@ -1,7 +1,7 @@
 #include "themes/looks/SetSpriteShapeColor.h"
 
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/video/Material.h"
 #include "engine/video/SpriteShapeRenderer.h"
 

@@ -3,8 +3,8 @@
 // shape on its own object.
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 class Material;

@@ -1,9 +1,9 @@
 #include "themes/looks/StyleEventHandler.h"
 
-#include "core/Algorithms.h"
-#include "core/Gaming.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "core/helpers/Algorithms.h"
+#include "core/registry/Gaming.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/video/SpriteShapeRenderer.h"
 #include "themes/ColorPalette.h"
 

@@ -2,7 +2,7 @@
 // Recolours the sprite shape on its own object whenever a palette or style has been applied
 // (Gaming.StyleSetted): the active palette's ContrastHigh at alpha 0.75. It listens from
 // the time it wakes until it is destroyed.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class SpriteShapeRenderer;

@@ -7,10 +7,10 @@
 // set in the scene (BuildParts sets it to the child "Shadow"). Left empty, the shadow is
 // the first sprite renderer on the zone object or below it, which is the circle itself
 // when the zone object carries one.
-#include "core/TargetZoneLook.h"
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
-#include "engine/Math.h"
+#include "core/registry/TargetZoneLook.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 class Object;

@@ -1,8 +1,8 @@
 #pragma once
 // A main camera with a brain on a 1080x1920 screen, and helpers to add virtual cameras.
 #include "../EngineFixture.h"
-#include "engine/Camera.h"
-#include "engine/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "CameraRigFixture.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 

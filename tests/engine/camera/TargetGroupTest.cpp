@@ -1,7 +1,7 @@
 #include "engine/camera/TargetGroup.h"
 
 #include "CameraRigFixture.h"
-#include "engine/Tween.h"
+#include "engine/tween/Tween.h"
 
 using namespace engine;
 

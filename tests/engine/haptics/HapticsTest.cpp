@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/haptics/FakeHaptics.h"
+#include "engine/platform/Log.h"
+#include "kit/FakeHaptics.h"
 
 using namespace engine;
 

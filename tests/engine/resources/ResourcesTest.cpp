@@ -3,8 +3,8 @@
 #include <fstream>
 #include <random>
 
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/resources/Resources.h"

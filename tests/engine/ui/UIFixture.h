@@ -1,7 +1,7 @@
 #pragma once
 #include "../EngineFixture.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UISystem.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Time.h"
 #include "engine/video/Canvas.h"
 #include "engine/video/ParticleSystem.h"
 

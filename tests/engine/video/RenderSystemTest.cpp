@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/EngineFixture.h"
-#include "engine/Camera.h"
-#include "engine/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/video/Image.h"
 #include "engine/video/LineRenderer.h"
 #include "engine/video/Material.h"

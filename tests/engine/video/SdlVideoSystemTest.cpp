@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/video/SdlVideoSystem.h"
 
 using namespace engine;

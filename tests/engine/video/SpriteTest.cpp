@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 #include "engine/video/Image.h"
 #include "engine/video/Sprite.h"
 

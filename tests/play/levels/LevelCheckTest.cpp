@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/Paths.h"
+#include "engine/platform/Paths.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelFile.h"
 #include "play/levels/LevelGeometry.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelFile.h"
-#include "support/LogCapture.h"
+#include "kit/LogCapture.h"
 
 using namespace ProjectNembra;
 using engine::Vec2;

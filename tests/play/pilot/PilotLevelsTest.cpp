@@ -4,10 +4,10 @@
 #include <string>
 
 #include "../scenes/SceneFixture.h"
-#include "core/Database.h"
-#include "engine/Engine.h"
-#include "play/pilot/Pilot.h"
-#include "play/pilot/PilotRun.h"
+#include "core/store/Database.h"
+#include "engine/platform/Engine.h"
+#include "kit/pilot/Pilot.h"
+#include "kit/pilot/PilotRun.h"
 #include "play/scenes/LevelSceneBuilder.h"
 #include "play/scenes/MainSceneBuilder.h"
 

@@ -8,17 +8,17 @@
 #include <string>
 
 #include "../scenes/SceneFixture.h"
-#include "core/Database.h"
-#include "engine/Engine.h"
-#include "engine/Object.h"
-#include "engine/Time.h"
+#include "core/store/Database.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Time.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"
-#include "play/FairyController.h"
-#include "play/pilot/Pilot.h"
-#include "play/pilot/PilotEyes.h"
-#include "play/pilot/PilotRun.h"
+#include "play/fairy/FairyController.h"
+#include "kit/pilot/Pilot.h"
+#include "kit/pilot/PilotEyes.h"
+#include "kit/pilot/PilotRun.h"
 #include "play/scenes/MainSceneBuilder.h"
 
 using namespace ProjectNembra;

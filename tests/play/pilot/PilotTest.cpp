@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../ContactRig.h"
-#include "core/Gaming.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
+#include "../contacts/ContactRig.h"
+#include "core/registry/Gaming.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/touch/TouchSelector.h"
-#include "play/CollisionDetection.h"
-#include "play/FairyWaypoint.h"
-#include "play/TargetZoneDetection.h"
-#include "play/pilot/Pilot.h"
-#include "play/pilot/PilotEyes.h"
+#include "play/contacts/CollisionDetection.h"
+#include "play/fairy/FairyWaypoint.h"
+#include "play/contacts/TargetZoneDetection.h"
+#include "kit/pilot/Pilot.h"
+#include "kit/pilot/PilotEyes.h"
 
 using namespace ProjectNembra;
 using engine::Vec2;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "SceneFixture.h"
-#include "core/Gaming.h"
-#include "engine/Engine.h"
-#include "engine/Object.h"
+#include "core/registry/Gaming.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Object.h"
 #include "engine/video/SpriteRenderer.h"
 #include "engine/video/SpriteShapeRenderer.h"
 #include "play/scenes/ObstacleShade.h"

@@ -1,8 +1,8 @@
 // The looks as drawn: a headless frame through the render system.
 #include "LooksFixture.h"
 
-#include "engine/Camera.h"
-#include "engine/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Font.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/SpriteRenderer.h"

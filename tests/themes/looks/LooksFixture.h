@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "../ThemeFixture.h"
-#include "core/Gaming.h"
-#include "engine/Engine.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
+#include "core/registry/Gaming.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/SceneManager.h"
 #include "themes/ColorPalette.h"
 
 class LooksTest : public ::testing::Test {

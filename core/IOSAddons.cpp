@@ -1,7 +1,0 @@
-#include "core/IOSAddons.h"
-
-namespace ZelkoraAddOns {
-
-ProjectNembra::ScreenMode IOSAddons::ActiveScreenMode() { return ProjectNembra::ScreenMode::Undefined; }
-
-}  // namespace ZelkoraAddOns

@@ -1,0 +1,40 @@
+#pragma once
+// Touches and keys for the current frame. The window feeds mouse, touch-screen and key
+// events; headless runs and tests script them with the same calls. Events given between
+// two frames show up in the next frame's Touches(): a press as Began, a move as Moved,
+// a release as Ended (the touch is gone the frame after).
+#include <vector>
+
+#include "engine/platform/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // screen pixels, origin at the bottom-left corner
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Escape, Space, Enter, Left, Right, Up, Down, F1, F2, F3, Count };
+
+class Input {
+public:
+    static int TouchCount();
+    static const Touch& GetTouch(int index);
+    static const std::vector<Touch>& Touches();
+    static bool GetKeyDown(Key key);
+
+    // Event feed (window back end, scripted runs).
+    static void PressFinger(int fingerId, Vec2 screenPosition);
+    static void MoveFinger(int fingerId, Vec2 screenPosition);
+    static void ReleaseFinger(int fingerId);
+    static void PressKey(Key key);
+
+    // Engine loop: turns the events given since the last frame into this frame's state.
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Position, rotation (degrees about the z axis) and scale of an object, relative to its
+// parent; world values are derived from the parent chain on demand.
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/Math.h"
+
+namespace engine {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Object& gameObject() const { return *owner_; }
+
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    float Rotation() const;
+    void SetRotation(float worldDegrees);
+    Vec3 LossyScale() const;
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec2 TransformDirection(Vec2 local) const { return local.Rotated(Rotation()); }
+    Vec2 Right() const { return Vec2::FromAngleDeg(Rotation()); }
+    Vec2 Up() const { return Vec2::FromAngleDeg(Rotation() + 90.0f); }
+
+    Transform* Parent() const { return parent_; }
+    // Moves this object under parent (or to the root when null); with worldPositionStays the
+    // world position, rotation and scale are kept. An object moved under a parent of another
+    // scene moves into that scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& Children() const { return children_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // Direct child by name.
+    Transform* Find(std::string_view name) const;
+    bool IsChildOf(const Transform& other) const;
+
+private:
+    friend class Object;
+    friend class Scene;
+    Object* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "play/sound/ButtonClickSound.h"
+
+#include "engine/scene/Object.h"
+#include "engine/audio/AudioSource.h"
+// UIButton.h needs the graphic complete.
+#include "engine/ui/UIGraphic.h"
+#include "engine/ui/UIButton.h"
+
+namespace ProjectNembra {
+
+ButtonClickSound::IButtonLink ButtonClickSound::iButtonLink;
+
+void ButtonClickSound::Awake() {
+    if (!x) x = gameObject().GetComponent<engine::UIButton>();
+    if (!y && iButtonLink.find) y = iButtonLink.find(gameObject());
+}
+
+bool ButtonClickSound::ButtonTakesPresses() const {
+    if (const engine::UIButton* button = x.Get()) return button->Interactable();
+    if (const ZelkoraAddOns::IButton* button = y.Get())
+        return iButtonLink.interactable ? iButtonLink.interactable(*button) : true;
+    return true;
+}
+
+void ButtonClickSound::OnPointerClick(const engine::PointerEventData& /*eventData*/) {
+    if (!AudioSource) {
+        AudioSource = {};
+        ClickSound.reset();
+        return;
+    }
+    if (ButtonTakesPresses()) PlayClickSound();
+}
+
+void ButtonClickSound::PlayClickSound() {
+    if (engine::AudioSource* source = AudioSource.Get()) source->PlayOneShot(ClickSound);
+}
+
+}  // namespace ProjectNembra

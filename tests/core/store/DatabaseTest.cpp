@@ -1,0 +1,479 @@
+#include "core/store/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/store/SaveFile.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace ZelkoraAddOns;
+using Bytes = std::vector<std::uint8_t>;
+using ProjectNembra::ColorMode;
+
+// Each test gets its own data folder, empty caches and no settings (the built-in key prefix).
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "nembra-database-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        engine::Paths::SetDataDir(dir_);
+        engine::Settings::Clear();
+        Database::ClearCache();
+        oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) errors_.push_back(line);
+        });
+    }
+    void TearDown() override {
+        engine::Log::SetSink(oldSink_);
+        Database::ClearCache();
+        engine::Settings::Clear();
+        engine::Paths::Reset();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    fs::path FileOf(const std::string& folder, const std::string& name) const {
+        return dir_ / folder / (name + ".ser");
+    }
+    template <class T>
+    T ReadStored(const std::string& folder, const std::string& name) const {
+        return SaveFile::Read<T>(FileOf(folder, name), Database::KeyPrefix() + name);
+    }
+    // Writes a file behind the Database's back, as another writer would.
+    template <class T>
+    void PutStored(const std::string& folder, const std::string& name, const T& value) const {
+        fs::create_directories(dir_ / folder);
+        SaveFile::Write(FileOf(folder, name), value, Database::KeyPrefix() + name);
+    }
+    void PutRaw(const std::string& folder, const std::string& name, const Bytes& bytes) const {
+        fs::create_directories(dir_ / folder);
+        std::ofstream out(FileOf(folder, name), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static Bytes Raw(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    bool ErrorMentions(const std::string& text) const {
+        for (const auto& line : errors_) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::size_t StoredFileCount() const {
+        std::size_t count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_)) count += entry.is_regular_file() ? 1 : 0;
+        return count;
+    }
+
+    fs::path dir_;
+    std::vector<std::string> errors_;
+    engine::Log::Sink oldSink_;
+};
+
+int Int(bool b) { return b ? 1 : 0; }
+
+// ---- A fresh install ---------------------------------------------------------------------
+
+TEST_F(DatabaseTest, FreshFolderGivesStartValuesAndWritesOnlyTheFallbacks) {
+    const struct {
+        const char* folder;
+        const char* name;
+        std::function<int()> get;
+        int expected;
+        bool createsFile;
+    } cases[] = {
+        {"gyhnml", "MaxLevel", Database::MaxLevel, 1, true},
+        {"cxvb45", "ActiveSceneStyleID", Database::ActiveSceneStyleID, 0, true},
+        {"jfbt5", "GiftPercentage", Database::GiftPercentage, 0, true},
+        {"xzbvrt4", "PlayerIndexOnActiveStyle", Database::PlayerIndexOnActiveStyle, 8, true},
+        {"fhdrh", "MaxScore", Database::MaxScore, 0, false},
+        {"reu5f", "Attempt", Database::Attempt, 0, false},
+        {"vbfhn", "LogInCounter", Database::LogInCounter, 0, false},
+        {"fgbn67", "TotalLives", Database::TotalLives, 0, false},
+        {"34jgnv", "TotalLivesOffline", Database::TotalLivesOffline, 0, false},
+        {"bnmvct", "CanVibrate", [] { return Int(Database::CanVibrate()); }, 1, false},
+        {"vbngty", "HasSoundEffect", [] { return Int(Database::HasSoundEffect()); }, 1, false},
+        {"trbnhg", "HasVoted", [] { return Int(Database::HasVoted()); }, 0, false},
+        {"opnmvb", "LessonsCompleted", Database::LessonsCompleted, 0, false},
+        {"tyur56c", "ScreenColorMode", [] { return static_cast<int>(Database::ScreenColorMode()); }, 1, false},
+        {"fdvb", "IsCompleted", [] { return Int(Database::Distribution::IsCompleted()); }, 0, false},
+        {"gjn67", "GDPR", [] { return Int(Database::Distribution::GDPR()); }, 0, false},
+        {"gbvht", "COPPA", [] { return Int(Database::Distribution::COPPA()); }, 0, false},
+        {"gbvdht", "CCPA", [] { return Int(Database::Distribution::CCPA()); }, 0, false},
+        {"hut4v", "PlayedSkins", [] { return static_cast<int>(Database::PlayedSkins().size()); }, 0, false},
+        {"gbnm76", "SkinEarningCounter", [] { return static_cast<int>(Database::SkinEarningCounter().size()); }, 0,
+         false},
+        {"vbgmc", "GiftedSkins", [] { return static_cast<int>(Database::GiftedSkins().size()); }, 0, false},
+        {"frgbv", "ScoreOfLevel", [] { return static_cast<int>(Database::ScoreOfLevel().size()); }, 0, false},
+        {"djsdf", "PlayfabID", [] { return static_cast<int>(Database::PlayfabID().size()); }, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.get(), c.expected);
+        EXPECT_EQ(c.get(), c.expected);
+        EXPECT_TRUE(fs::is_directory(dir_ / c.folder));
+        EXPECT_EQ(fs::exists(FileOf(c.folder, c.name)), c.createsFile);
+        if (c.createsFile) {
+            EXPECT_EQ(ReadStored<std::int32_t>(c.folder, c.name), c.expected);
+        }
+    }
+    EXPECT_EQ(StoredFileCount(), 4u);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(DatabaseTest, FirstLaunchValueIsKeptOverTheFallback) {
+    Database::SetPlayerIndexOnActiveStyle(7);
+    Database::ClearCache();
+    EXPECT_EQ(Database::PlayerIndexOnActiveStyle(), 7);
+}
+
+// ---- Where each value is stored ----------------------------------------------------------
+
+struct PersistCase {
+    const char* name;
+    std::function<void()> set;
+    std::function<bool()> fileHoldsIt;
+    std::function<bool()> getterGivesIt;
+};
+
+class DatabaseStorageTest : public DatabaseTest {
+protected:
+    template <class T, class Set, class Get>
+    PersistCase Persist(const char* folder, const char* name, Set set, Get get, T value) {
+        return {name, [=] { set(value); }, [=, this] { return ReadStored<T>(folder, name) == value; },
+                [=] { return static_cast<T>(get()) == value; }};
+    }
+};
+
+TEST_F(DatabaseStorageTest, EveryValueLivesInItsOwnFolderAndKey) {
+    using D = Database;
+    using Dist = Database::Distribution;
+    const std::vector<PersistCase> cases = {
+        Persist<std::string>("djsdf", "PlayfabID", D::SetPlayfabID, D::PlayfabID, "A1B2C3"),
+        Persist<std::int32_t>("fhdrh", "MaxScore", D::SetMaxScore, D::MaxScore, 4321),
+        Persist<std::int32_t>("vbfhn", "LogInCounter", D::SetLogInCounter, D::LogInCounter, 12),
+        Persist<std::int32_t>("gyhnml", "MaxLevel", D::SetMaxLevel, D::MaxLevel, 9),
+        Persist<std::int32_t>("reu5f", "Attempt", D::SetAttempt, D::Attempt, 77),
+        Persist<std::int32_t>("fgbn67", "TotalLives", D::SetTotalLives, D::TotalLives, 33),
+        Persist<std::int32_t>("34jgnv", "TotalLivesOffline", D::SetTotalLivesOffline, D::TotalLivesOffline, 44),
+        Persist("hut4v", "PlayedSkins", D::SetPlayedSkins, D::PlayedSkins,
+                std::vector<PlayedSkin>{{3, "Moon"}, {4, std::nullopt}}),
+        Persist<std::int32_t>("jfbt5", "GiftPercentage", D::SetGiftPercentage, D::GiftPercentage, 75),
+        Persist<std::int32_t>("cxvb45", "ActiveSceneStyleID", D::SetActiveSceneStyleID, D::ActiveSceneStyleID, 6),
+        Persist<std::int32_t>("xzbvrt4", "PlayerIndexOnActiveStyle", D::SetPlayerIndexOnActiveStyle,
+                              D::PlayerIndexOnActiveStyle, 3),
+        Persist("bnmvct", "CanVibrate", D::SetCanVibrate, D::CanVibrate, false),
+        Persist("vbngty", "HasSoundEffect", D::SetHasSoundEffect, D::HasSoundEffect, false),
+        Persist("trbnhg", "HasVoted", D::SetHasVoted, D::HasVoted, true),
+        Persist<std::int32_t>("opnmvb", "LessonsCompleted", D::SetLessonsCompleted, D::LessonsCompleted, 3),
+        Persist("tyur56c", "ScreenColorMode", D::SetScreenColorMode, D::ScreenColorMode, ColorMode::Random),
+        Persist("gbnm76", "SkinEarningCounter", D::SetSkinEarningCounter, D::SkinEarningCounter,
+                std::vector<SkinEarning>{{1, 10}, {2, 20}}),
+        Persist("vbgmc", "GiftedSkins", D::SetGiftedSkins, D::GiftedSkins, std::vector<GiftedSkin>{{8, "Star"}}),
+        Persist("frgbv", "ScoreOfLevel", D::SetScoreOfLevel, D::ScoreOfLevel,
+                std::vector<LevelScore>{{1, 100}, {2, 250}}),
+        Persist("fdvb", "IsCompleted", Dist::SetIsCompleted, Dist::IsCompleted, true),
+        Persist("gjn67", "GDPR", Dist::SetGDPR, Dist::GDPR, true),
+        Persist("gbvht", "COPPA", Dist::SetCOPPA, Dist::COPPA, true),
+        Persist("gbvdht", "CCPA", Dist::SetCCPA, Dist::CCPA, true),
+    };
+    for (const PersistCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        EXPECT_TRUE(c.fileHoldsIt());
+        EXPECT_TRUE(c.getterGivesIt());
+        Database::ClearCache();  // a new run
+        EXPECT_TRUE(c.getterGivesIt());
+    }
+    EXPECT_EQ(StoredFileCount(), cases.size());
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(DatabaseTest, KeyPrefixComesFromTheSettingsWithTheSameBuiltInValue) {
+    EXPECT_EQ(Database::KeyPrefix(), "TmVtYnJhS2V5");
+    ASSERT_TRUE(engine::Settings::Load(fs::path(NEMBRA_CONTENT_DIR) / "settings.json", dir_ / "none.json"));
+    EXPECT_EQ(Database::KeyPrefix(), "TmVtYnJhS2V5");
+
+    engine::Settings::Set("keyHash", "QUJDREVGR0hJSktM");
+    Database::SetMaxScore(3);
+    EXPECT_EQ(SaveFile::Read<std::int32_t>(FileOf("fhdrh", "MaxScore"), "QUJDREVGR0hJSktMMaxScore"), 3);
+    EXPECT_THROW(SaveFile::Read<std::int32_t>(FileOf("fhdrh", "MaxScore"), "TmVtYnJhS2V5MaxScore"), SaveFileError);
+
+    engine::Settings::Set("keyHash", "");
+    EXPECT_EQ(Database::KeyPrefix(), "TmVtYnJhS2V5");
+}
+
+// ---- Setter rules and fix-ups ----------------------------------------------------------
+
+TEST_F(DatabaseTest, LivesAreCappedAtOneHundredWithNoLowerBound) {
+    const struct {
+        const char* folder;
+        const char* name;
+        void (*set)(std::int32_t);
+        std::int32_t (*get)();
+    } cases[] = {
+        {"fgbn67", "TotalLives", Database::SetTotalLives, Database::TotalLives},
+        {"34jgnv", "TotalLivesOffline", Database::SetTotalLivesOffline, Database::TotalLivesOffline},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(150);
+        EXPECT_EQ(c.get(), 100);
+        EXPECT_EQ(ReadStored<std::int32_t>(c.folder, c.name), 100);
+        c.set(100);
+        EXPECT_EQ(ReadStored<std::int32_t>(c.folder, c.name), 100);
+        c.set(-1);
+        EXPECT_EQ(ReadStored<std::int32_t>(c.folder, c.name), -1);
+        EXPECT_EQ(c.get(), -1);
+        // At -1 every read goes to the file.
+        PutStored<std::int32_t>(c.folder, c.name, 7);
+        EXPECT_EQ(c.get(), 7);
+    }
+}
+
+TEST_F(DatabaseTest, CurrentScoreIsMemoryOnlyAndNeverNegative) {
+    Database::SetCurrentScore(-5);
+    EXPECT_EQ(Database::CurrentScore(), 0);
+    Database::SetCurrentScore(12);
+    EXPECT_EQ(Database::CurrentScore(), 12);
+    EXPECT_EQ(StoredFileCount(), 0u);
+}
+
+TEST_F(DatabaseTest, PositiveValuesAreFixedUpAndTheFileRewritten) {
+    const struct {
+        const char* folder;
+        const char* name;
+        std::int32_t (*get)();
+        std::int32_t stored;
+        std::int32_t fixed;
+    } cases[] = {
+        {"fhdrh", "MaxScore", Database::MaxScore, -1, 0},
+        {"reu5f", "Attempt", Database::Attempt, -1, 0},
+        {"gyhnml", "MaxLevel", Database::MaxLevel, 0, 1},
+        // Other values are left alone.
+        {"fhdrh", "MaxScore", Database::MaxScore, -2, -2},
+        {"gyhnml", "MaxLevel", Database::MaxLevel, -1, -1},
+        {"fgbn67", "TotalLives", Database::TotalLives, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " " << c.stored);
+        Database::ClearCache();
+        PutStored(c.folder, c.name, c.stored);
+        EXPECT_EQ(c.get(), c.fixed);
+        EXPECT_EQ(ReadStored<std::int32_t>(c.folder, c.name), c.fixed);
+    }
+}
+
+TEST_F(DatabaseTest, PositivePolicyRereadsTheFileUntilAboveZero) {
+    const struct {
+        const char* folder;
+        const char* name;
+        std::int32_t (*get)();
+    } cases[] = {
+        {"fhdrh", "MaxScore", Database::MaxScore},
+        {"vbfhn", "LogInCounter", Database::LogInCounter},
+        {"reu5f", "Attempt", Database::Attempt},
+        {"fgbn67", "TotalLives", Database::TotalLives},
+        {"34jgnv", "TotalLivesOffline", Database::TotalLivesOffline},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutStored<std::int32_t>(c.folder, c.name, 0);
+        EXPECT_EQ(c.get(), 0);
+        PutStored<std::int32_t>(c.folder, c.name, 42);
+        EXPECT_EQ(c.get(), 42);
+        PutStored<std::int32_t>(c.folder, c.name, 7);
+        EXPECT_EQ(c.get(), 42);  // served from memory now
+    }
+}
+
+TEST_F(DatabaseTest, GiftPercentageOfMinusOneIsRewrittenAndOtherNegativesKept) {
+    PutStored<std::int32_t>("jfbt5", "GiftPercentage", -1);
+    EXPECT_EQ(Database::GiftPercentage(), 0);
+    EXPECT_EQ(ReadStored<std::int32_t>("jfbt5", "GiftPercentage"), 0);
+
+    Database::ClearCache();
+    PutStored<std::int32_t>("jfbt5", "GiftPercentage", -3);
+    EXPECT_EQ(Database::GiftPercentage(), -3);
+    EXPECT_EQ(ReadStored<std::int32_t>("jfbt5", "GiftPercentage"), -3);
+    // Below 0 it is read again at every call; from 0 on it is served from memory.
+    PutStored<std::int32_t>("jfbt5", "GiftPercentage", 5);
+    EXPECT_EQ(Database::GiftPercentage(), 5);
+    PutStored<std::int32_t>("jfbt5", "GiftPercentage", 9);
+    EXPECT_EQ(Database::GiftPercentage(), 5);
+}
+
+TEST_F(DatabaseTest, FileFirstValuesSeeAChangeWrittenToTheFile) {
+    const struct {
+        const char* name;
+        std::function<void()> setThroughDatabase;
+        std::function<void()> changeFile;
+        std::function<bool()> seesChange;
+    } cases[] = {
+        {"HasSoundEffect", [] { Database::SetHasSoundEffect(false); },
+         [this] { PutStored("vbngty", "HasSoundEffect", true); }, [] { return Database::HasSoundEffect(); }},
+        {"CanVibrate", [] { Database::SetCanVibrate(false); }, [this] { PutStored("bnmvct", "CanVibrate", true); },
+         [] { return Database::CanVibrate(); }},
+        {"LessonsCompleted", [] { Database::SetLessonsCompleted(1); },
+         [this] { PutStored<std::int32_t>("opnmvb", "LessonsCompleted", 3); },
+         [] { return Database::LessonsCompleted() == 3; }},
+        {"ScreenColorMode", [] { Database::SetScreenColorMode(ColorMode::Light); },
+         [this] { PutStored("tyur56c", "ScreenColorMode", ColorMode::Auto); },
+         [] { return Database::ScreenColorMode() == ColorMode::Auto; }},
+        {"COPPA", [] { Database::Distribution::SetCOPPA(false); }, [this] { PutStored("gbvht", "COPPA", true); },
+         [] { return Database::Distribution::COPPA(); }},
+        {"ScoreOfLevel", [] { Database::SetScoreOfLevel({{1, 10}}); },
+         [this] { PutStored("frgbv", "ScoreOfLevel", std::vector<LevelScore>{{1, 10}, {2, 20}}); },
+         [] { return Database::ScoreOfLevel() == std::vector<LevelScore>{{1, 10}, {2, 20}}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setThroughDatabase();
+        c.changeFile();
+        EXPECT_TRUE(c.seesChange());
+    }
+}
+
+TEST_F(DatabaseTest, NonNegativeAndEmptyPoliciesServeMemoryOnceSet) {
+    Database::SetActiveSceneStyleID(3);
+    PutStored<std::int32_t>("cxvb45", "ActiveSceneStyleID", 5);
+    EXPECT_EQ(Database::ActiveSceneStyleID(), 3);
+
+    EXPECT_EQ(Database::PlayfabID(), "");
+    PutStored<std::string>("djsdf", "PlayfabID", "first");
+    EXPECT_EQ(Database::PlayfabID(), "first");
+    PutStored<std::string>("djsdf", "PlayfabID", "second");
+    EXPECT_EQ(Database::PlayfabID(), "first");
+}
+
+TEST_F(DatabaseTest, StoredNullsReadAsEmpty) {
+    PutRaw("djsdf", "PlayfabID", SaveFile::Pack(Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Database::KeyPrefix() + "PlayfabID"));
+    EXPECT_EQ(Database::PlayfabID(), "");
+    PutRaw("frgbv", "ScoreOfLevel", SaveFile::Pack(Bytes{0x01}, Database::KeyPrefix() + "ScoreOfLevel"));
+    EXPECT_TRUE(Database::ScoreOfLevel().empty());
+    EXPECT_TRUE(errors_.empty());
+}
+
+// ---- Damaged files and failed writes -----------------------------------------------------
+
+TEST_F(DatabaseTest, DamagedFileIsSetAsideAndNothingIsWrittenOverIt) {
+    const Bytes garbage = {0x1F, 0x8B, 0x08, 0x00, 0x13, 0x37};
+    const struct {
+        const char* folder;
+        const char* name;
+        std::function<int()> get;
+        int inMemory;  // what the failed read returns
+        bool freshPathWrites;
+    } cases[] = {
+        {"gyhnml", "MaxLevel", Database::MaxLevel, 1, true},
+        {"fhdrh", "MaxScore", Database::MaxScore, 0, false},
+        {"jfbt5", "GiftPercentage", Database::GiftPercentage, 0, true},
+        {"xzbvrt4", "PlayerIndexOnActiveStyle", Database::PlayerIndexOnActiveStyle, 8, true},
+        {"vbngty", "HasSoundEffect", [] { return Int(Database::HasSoundEffect()); }, 1, false},
+        {"frgbv", "ScoreOfLevel", [] { return static_cast<int>(Database::ScoreOfLevel().size()); }, 0, false},
+        {"djsdf", "PlayfabID", [] { return static_cast<int>(Database::PlayfabID().size()); }, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = FileOf(c.folder, c.name);
+        const fs::path aside = file.string() + ".damaged";
+        PutRaw(c.folder, c.name, garbage);
+        errors_.clear();
+        EXPECT_EQ(c.get(), c.inMemory);
+        EXPECT_FALSE(fs::exists(file)) << "written over the damaged file";
+        EXPECT_EQ(Raw(aside), garbage);
+        EXPECT_TRUE(ErrorMentions(file.string()));
+        // The next call finds no file: a fresh install.
+        EXPECT_EQ(c.get(), c.inMemory);
+        EXPECT_EQ(fs::exists(file), c.freshPathWrites);
+    }
+}
+
+TEST_F(DatabaseTest, OnlyTheLatestDamagedCopyIsKept) {
+    PutRaw("vbngty", "HasSoundEffect", Bytes{1, 2, 3});
+    Database::HasSoundEffect();
+    PutRaw("vbngty", "HasSoundEffect", Bytes{4, 5});
+    Database::HasSoundEffect();
+    EXPECT_EQ(Raw(FileOf("vbngty", "HasSoundEffect").string() + ".damaged"), (Bytes{4, 5}));
+    EXPECT_EQ(StoredFileCount(), 1u);
+}
+
+TEST_F(DatabaseTest, DamagedFileKeepsTheValueReadEarlierThisRun) {
+    Database::SetHasSoundEffect(false);
+    Database::SetScoreOfLevel({{1, 500}});
+    PutRaw("vbngty", "HasSoundEffect", Bytes{});
+    PutRaw("frgbv", "ScoreOfLevel", Bytes(30, 0xAB));
+    EXPECT_FALSE(Database::HasSoundEffect());
+    EXPECT_EQ(Database::ScoreOfLevel(), (std::vector<LevelScore>{{1, 500}}));
+}
+
+TEST_F(DatabaseTest, ProgressCutShortIsKeptAside) {
+    Database::SetMaxLevel(7);
+    Bytes stored = Raw(FileOf("gyhnml", "MaxLevel"));
+    stored.resize(stored.size() - 4);
+    PutRaw("gyhnml", "MaxLevel", stored);
+    Database::ClearCache();  // a new run
+    EXPECT_EQ(Database::MaxLevel(), 1);
+    EXPECT_EQ(Raw(FileOf("gyhnml", "MaxLevel").string() + ".damaged"), stored);
+    EXPECT_FALSE(fs::exists(FileOf("gyhnml", "MaxLevel")));
+}
+
+TEST_F(DatabaseTest, UnreadableFileIsLeftInPlaceAndNotWrittenOver) {
+    fs::create_directories(FileOf("gyhnml", "MaxLevel"));  // a folder where the file should be
+    EXPECT_EQ(Database::MaxLevel(), 1);
+    EXPECT_TRUE(fs::is_directory(FileOf("gyhnml", "MaxLevel")));
+    EXPECT_TRUE(ErrorMentions(FileOf("gyhnml", "MaxLevel").string()));
+}
+
+TEST_F(DatabaseTest, FailedWritesAreLoggedAndKeepTheCache) {
+    std::ofstream(dir_ / "blocker") << "x";
+    engine::Paths::SetDataDir(dir_ / "blocker" / "data");  // no folder can be made here
+
+    Database::SetHasSoundEffect(false);
+    EXPECT_TRUE(Database::HasSoundEffect());
+    Database::SetScoreOfLevel({{1, 10}});
+    EXPECT_TRUE(Database::ScoreOfLevel().empty());
+    Database::SetMaxLevel(5);
+    EXPECT_EQ(Database::MaxLevel(), 1);
+    Database::SetGiftPercentage(50);
+    EXPECT_EQ(Database::GiftPercentage(), 0);
+    // The capped lives are cached before the write.
+    Database::SetTotalLives(150);
+    EXPECT_EQ(Database::TotalLives(), 100);
+    EXPECT_TRUE(ErrorMentions("cannot store TotalLives"));
+}
+
+TEST_F(DatabaseTest, ClearCacheReturnsToStartValues) {
+    Database::SetMaxLevel(5);
+    Database::SetActiveSceneStyleID(4);
+    const fs::path other = dir_ / "other";
+    engine::Paths::SetDataDir(other);
+    EXPECT_EQ(Database::MaxLevel(), 5);  // still served from memory
+    Database::ClearCache();
+    EXPECT_EQ(Database::MaxLevel(), 1);
+    EXPECT_EQ(Database::ActiveSceneStyleID(), 0);
+    EXPECT_TRUE(fs::exists(other / "gyhnml" / "MaxLevel.ser"));
+}
+
+TEST_F(DatabaseTest, FolderCreatesItsFolderOnce) {
+    EXPECT_TRUE(Database::Folder("abc"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "abc"));
+    EXPECT_TRUE(Database::Folder("abc"));
+    std::ofstream(dir_ / "file") << "x";
+    EXPECT_FALSE(Database::Folder("file"));
+    EXPECT_TRUE(ErrorMentions("file"));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "../EngineFixture.h"
+
+using namespace engine;
+using Journal = std::vector<std::string>;
+
+TEST_F(EngineTest, ComponentLifecycleRunsInOrder) {
+    Object* o = Object::Create("a");
+    auto* r = o->AddComponent<Recorder>(j, "a");
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable"}));
+    Engine::Step();
+    EXPECT_EQ(j.back(), "a.Start");
+    EXPECT_EQ(r->updates, 1);
+    Object::Destroy(o);
+    EXPECT_TRUE(o->IsAlive());  // destruction waits for the end of the frame
+    Engine::Step();
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(EngineTest, InactiveObjectDefersAwakeUntilActivated) {
+    Object* o = Object::Create("a");
+    o->SetActive(false);
+    auto* r = o->AddComponent<Recorder>(j, "a");
+    Engine::Step();
+    EXPECT_TRUE(j.empty());
+    EXPECT_EQ(r->updates, 0);
+    o->SetActive(true);
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable"}));
+    o->SetActive(false);
+    EXPECT_EQ(j.back(), "a.OnDisable");
+}
+
+TEST_F(EngineTest, ParentDeactivationReachesChildrenButNotInactiveOnes) {
+    Object* parent = Object::Create("p");
+    Object* child = Object::Create("c", parent->transform());
+    Object* off = Object::Create("off", parent->transform());
+    child->AddComponent<Recorder>(j, "c");
+    off->SetActive(false);
+    off->AddComponent<Recorder>(j, "off");
+    j.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(j, (Journal{"c.OnDisable"}));
+    parent->SetActive(true);
+    EXPECT_EQ(j, (Journal{"c.OnDisable", "c.OnEnable"}));
+    EXPECT_FALSE(off->ActiveInHierarchy());
+}
+
+TEST_F(EngineTest, HandlesTestAbsentAfterDestroy) {
+    Object* o = Object::Create("a");
+    Handle<Object> ho(o);
+    Handle<Recorder> hc(o->AddComponent<Recorder>(j, "a"));
+    Object* child = Object::Create("child", o->transform());
+    Handle<Object> hchild(child);
+    Object::Destroy(o);
+    EXPECT_TRUE(ho && hc && hchild);
+    Engine::Step();
+    EXPECT_FALSE(ho);
+    EXPECT_FALSE(hc);
+    EXPECT_FALSE(hchild);
+    EXPECT_TRUE(ho.IsDestroyed());
+}
+
+TEST_F(EngineTest, DestroyingAComponentKeepsItsObject) {
+    Object* o = Object::Create("a");
+    Handle<Recorder> hc(o->AddComponent<Recorder>(j, "a"));
+    Object::Destroy(hc.Get());
+    Engine::Step();
+    EXPECT_FALSE(hc);
+    EXPECT_TRUE(o->IsAlive());
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(EngineTest, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
+    Object* o = Object::Create("a");
+    auto* r = o->AddComponent<Recorder>(j, "a");
+    r->SetEnabled(false);
+    Engine::RunFrames(3);
+    EXPECT_EQ(r->updates, 0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a.Start"), 0);
+    r->SetEnabled(true);
+    Engine::Step();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a.Start"), 1);
+    EXPECT_EQ(r->updates, 1);
+}
+
+TEST_F(EngineTest, WorldTransformFollowsParentChain) {
+    Object* p = Object::Create("p");
+    p->transform().SetLocalPosition({10, 0});
+    p->transform().SetLocalRotation(90);
+    p->transform().SetLocalScale({2, 2, 1});
+    Object* c = Object::Create("c", p->transform());
+    c->transform().SetLocalPosition({1, 0});
+    Vec3 w = c->transform().Position();
+    EXPECT_NEAR(w.x, 10, 1e-5);
+    EXPECT_NEAR(w.y, 2, 1e-5);
+    c->transform().SetPosition({0, 0});
+    Vec3 back = c->transform().Position();
+    EXPECT_NEAR(back.x, 0, 1e-5);
+    EXPECT_NEAR(back.y, 0, 1e-5);
+    // Re-parenting keeps the world position.
+    c->transform().SetParent(nullptr);
+    EXPECT_NEAR(c->transform().Position().x, 0, 1e-5);
+    EXPECT_EQ(p->transform().ChildCount(), 0);
+}
+
+TEST_F(EngineTest, FindsComponentsAcrossScenesActiveOnlyUnlessAsked) {
+    Scene& a = SceneManager::CreateScene("A");
+    Scene& b = SceneManager::CreateScene("B");
+    Object* oa = Object::Create("oa", &a);
+    Object* ob = Object::Create("ob", &b);
+    ob->AddComponent<Recorder>(j, "b");
+    oa->AddComponent<Recorder>(j, "a")->SetEnabled(false);
+    Recorder* first = Object::FindObjectOfType<Recorder>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(&first->gameObject(), ob);
+    EXPECT_EQ(Object::FindObjectsOfType<Recorder>(true).size(), 2u);
+    ob->SetActive(false);
+    EXPECT_EQ(Object::FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(Object::Find("oa"), oa);
+}
+
+TEST_F(EngineTest, DestroyFromOnDestroyIsProcessedTheSameFrame) {
+    struct Chain : Component {
+        Handle<Object> next;
+        void OnDestroy() override { Object::Destroy(next.Get()); }
+    };
+    Object* a = Object::Create("a");
+    Object* b = Object::Create("b");
+    a->AddComponent<Chain>()->next = Handle<Object>(b);
+    Handle<Object> hb(b);
+    Object::Destroy(a);
+    Engine::Step();
+    EXPECT_FALSE(hb);
+}

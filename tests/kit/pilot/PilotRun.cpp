@@ -1,0 +1,156 @@
+#include "kit/pilot/PilotRun.h"
+
+#include "core/store/Database.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIText.h"
+#include "play/flow/ActiveLevel.h"
+#include "play/flow/GameManager.h"
+#include "play/flow/LevelController.h"
+#include "kit/pilot/Pilot.h"
+#include "play/scenes/GameScenes.h"
+#include "play/scenes/MainSceneBuilder.h"
+
+namespace ProjectNembra {
+
+namespace {
+
+float Now() { return engine::Time::UnscaledTime(); }
+
+int CurrentLevel() {
+    LevelController* level = ActiveLevel::controller.Get();
+    return level ? level->Level : 0;
+}
+
+// The button a text labels: on the text's object or the nearest one above it.
+engine::UIButton* ButtonOf(engine::UIText& text) {
+    for (engine::Transform* t = &text.transform(); t; t = t->Parent())
+        if (auto* b = t->gameObject().GetComponent<engine::UIButton>()) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+const char* PilotRun::Name(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Won: return "won";
+        case Outcome::Lost: return "lost";
+        case Outcome::TimedOut: return "timed out";
+        case Outcome::NotStarted: return "not started";
+    }
+    return "?";
+}
+
+bool PilotRun::Boot(int level, float maxSeconds) {
+    if (!engine::SceneManager::HasBuilder(MainSceneBuilder::kSceneName)) GameScenes::Register();
+    ZelkoraAddOns::Database::SetMaxLevel(level);
+    engine::SceneManager::LoadSceneAsync(MainSceneBuilder::kSceneName);
+    const bool waiting = engine::Engine::RunUntil(
+        [] {
+            GameManager* gm = GameManager::Instance.Get();
+            return gm && gm->State() == GameManager::LevelState::Waiting;
+        },
+        maxSeconds);
+    if (!waiting) engine::Log::Error("PilotRun: level ", level, " did not come up behind the menu");
+    return waiting;
+}
+
+bool PilotRun::FindButton(const std::string& label, engine::Vec2& screen) {
+    for (engine::UIText* text : engine::Object::FindObjectsOfType<engine::UIText>()) {
+        if (text->Text() != label) continue;
+        engine::UIButton* button = ButtonOf(*text);
+        if (!button || !button->IsInteractable()) continue;
+        auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+        engine::UICanvas* canvas = rect ? rect->Canvas() : nullptr;
+        if (!canvas) continue;
+        const engine::Vec2 at = canvas->CanvasToScreen(rect->CanvasRect().Center());
+        // Only what a finger would hit: the button itself, not something over it.
+        engine::Object* hit = engine::UISystem::Raycast(at);
+        if (!hit) continue;
+        bool ours = false;
+        for (engine::Transform* t = &hit->transform(); t && !ours; t = t->Parent())
+            ours = &t->gameObject() == &button->gameObject();
+        if (!ours) continue;
+        screen = at;
+        return true;
+    }
+    return false;
+}
+
+bool PilotRun::WaitForButton(const std::string& label, float maxSeconds) {
+    engine::Vec2 at;
+    return engine::Engine::RunUntil([&] { return FindButton(label, at); }, maxSeconds);
+}
+
+void PilotRun::Tap(engine::Vec2 screen) {
+    engine::Input::PressFinger(kButtonFinger, screen);
+    engine::Engine::Step();
+    engine::Input::ReleaseFinger(kButtonFinger);
+    engine::Engine::Step();
+}
+
+PilotRun::Result PilotRun::PressAndFly(Pilot& pilot, const std::string& label, float maxSeconds, float waitSeconds) {
+    const float t0 = Now();
+    Result r;
+    engine::Vec2 at;
+    if (!engine::Engine::RunUntil([&] { return FindButton(label, at); }, waitSeconds)) {
+        r.message = "no button \"" + label + "\" to press";
+        r.seconds = Now() - t0;
+        return r;
+    }
+    Tap(at);
+    Result flown = Fly(pilot, maxSeconds - (Now() - t0));
+    flown.seconds = Now() - t0;
+    return flown;
+}
+
+PilotRun::Result PilotRun::StartAndFly(Pilot& pilot, bool fastMode, float maxSeconds) {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || gm->State() != GameManager::LevelState::Waiting) {
+        Result r;
+        r.message = "no level waits behind the menu";
+        return r;
+    }
+    gm->PlayButtonClicked(fastMode);
+    return Fly(pilot, maxSeconds);
+}
+
+PilotRun::Result PilotRun::Fly(Pilot& pilot, float maxSeconds) {
+    const float t0 = Now();
+    const float flown0 = pilot.stats().time;
+    const int taps0 = pilot.stats().taps;
+    const int marks0 = pilot.stats().marks;
+    Result r;
+    r.outcome = Outcome::TimedOut;
+    bool sawLive = false;
+    while (Now() - t0 < maxSeconds) {
+        engine::Engine::Step();
+        pilot.Step();
+        if (pilot.stats().time > flown0) {
+            sawLive = true;
+            r.level = CurrentLevel();
+        }
+        if (sawLive && pilot.stats().finished) {
+            r.outcome = pilot.stats().won ? Outcome::Won : Outcome::Lost;
+            break;
+        }
+    }
+    pilot.ReleaseAll();
+    if (!sawLive) r.message = "the attempt never went live";
+    r.seconds = Now() - t0;
+    r.flown = pilot.stats().time - flown0;
+    r.taps = pilot.stats().taps - taps0;
+    r.marks = pilot.stats().marks - marks0;
+    r.satellites = sawLive ? pilot.stats().satellites : 0;
+    return r;
+}
+
+}  // namespace ProjectNembra
