@@ -11,14 +11,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/SdlAudioSystem.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
-#include "engine/audio/SdlAudioSystem.h"
-#include "engine/audio/SoundSynth.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/SdlVideoSystem.h"
 #include "engine/video/VideoSystem.h"

@@ -8,13 +8,14 @@
 #include <filesystem>
 #include <string>
 
+#include "core/registry/Gaming.h"
 #include "core/store/Database.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"
 #include "play/flow/ActiveLevel.h"
@@ -26,7 +27,6 @@
 #include "play/scenes/MainSceneBuilder.h"
 #include "shell/Interface.h"
 #include "shell/ShellHooks.h"
-#include "core/registry/Gaming.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Engine.h"
-#include "engine/scene/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Object.h"
 
 namespace {
 using namespace engine;
@@ -40,7 +40,8 @@ Scene Build() {
     }
     for (int i = 0; i < 20; ++i) {
         Object* ball = Object::Create("Ball");
-        ball->transform().SetPosition(Vec2{-10.0f + static_cast<float>(i % 5) * 5, -8.0f + static_cast<float>(i / 5) * 4});
+        ball->transform().SetPosition(
+            Vec2{-10.0f + static_cast<float>(i % 5) * 5, -8.0f + static_cast<float>(i / 5) * 4});
         auto* rb = ball->AddComponent<Rigidbody2D>();
         rb->SetVelocity({static_cast<float>(i % 3) - 1, static_cast<float>(i % 4) - 1.5f});
         ball->AddComponent<CircleCollider2D>(0.4f);
@@ -49,7 +50,8 @@ Scene Build() {
     for (int i = 0; i < 30; ++i) {
         Object* o = Object::Create("Obstacle");
         o->SetTag("Obstacles");
-        o->transform().SetPosition(Vec2{-15.0f + static_cast<float>(i % 6) * 6, -12.0f + static_cast<float>(i / 6) * 6});
+        o->transform().SetPosition(
+            Vec2{-15.0f + static_cast<float>(i % 6) * 6, -12.0f + static_cast<float>(i / 6) * 6});
         if (i % 2) o->AddComponent<BoxCollider2D>(Vec2{2, 1});
         else o->AddComponent<PolygonCollider2D>(cup);
     }

@@ -7,8 +7,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/platform/Engine.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Object.h"
 #include "engine/video/LineRenderer.h"
 #include "engine/video/Material.h"
 #include "engine/video/ParticleSystem.h"

@@ -18,13 +18,12 @@ void BM_AdvanceTenThousandTweens(benchmark::State& state) {
     std::vector<float> alphas(count);
     for (int i = 0; i < count; ++i) {
         if (i % 2 == 0) {
-            Tween::To<Vec3>([&positions, i] { return positions[i]; },
-                            [&positions, i](Vec3 v) { positions[i] = v; }, Vec3{1, 2, 0}, 1000.0f)
+            Tween::To<Vec3>([&positions, i] { return positions[i]; }, [&positions, i](Vec3 v) { positions[i] = v; },
+                            Vec3{1, 2, 0}, 1000.0f)
                 .SetEase(Ease::InOutCubic)
                 .SetLoops(-1, LoopType::Yoyo);
         } else {
-            Tween::Float(0.0f, 1.0f, 1000.0f, [&alphas, i](float a) { alphas[i] = a; })
-                .SetLoops(-1, LoopType::Yoyo);
+            Tween::Float(0.0f, 1.0f, 1000.0f, [&alphas, i](float a) { alphas[i] = a; }).SetLoops(-1, LoopType::Yoyo);
         }
     }
     Tween::Update(0, 0);  // start them all

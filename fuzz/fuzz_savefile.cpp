@@ -11,10 +11,10 @@
 #include "core/records/ColorMode.h"
 #include "core/records/GiftedSkin.h"
 #include "core/records/LevelScore.h"
-#include "core/store/Payload.h"
 #include "core/records/PlayedSkin.h"
-#include "core/store/SaveFile.h"
 #include "core/records/SkinEarning.h"
+#include "core/store/Payload.h"
+#include "core/store/SaveFile.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -63,12 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DecodeEveryType(bytes);
     try {
         DecodeEveryType(SaveFile::Decompress(bytes));
-    } catch (const SaveFileError&) {
-    }
+    } catch (const SaveFileError&) {}
     try {
         DecodeEveryType(SaveFile::Unpack(Bytes(bytes.begin(), bytes.end()), kKey));
-    } catch (const SaveFileError&) {
-    }
+    } catch (const SaveFileError&) {}
     if (SaveFile::Unpack(SaveFile::Pack(bytes, kKey), kKey) != Bytes(bytes.begin(), bytes.end())) __builtin_trap();
     return 0;
 }

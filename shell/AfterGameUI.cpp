@@ -6,12 +6,12 @@
 
 #include "core/device/Addons.h"
 #include "core/helpers/Algorithms.h"
-#include "core/store/Database.h"
-#include "core/registry/Gaming.h"
 #include "core/helpers/M.h"
+#include "core/registry/Gaming.h"
+#include "core/store/Database.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
@@ -106,12 +106,10 @@ void AfterGameUI::ReportLeaderboards() {
         return;
     }
     if (!ShellHooks::ReportScore) return;
-    ShellHooks::ReportScore("leaderboard_score", static_cast<std::int64_t>(Database::MaxScore()), [](bool ok) {
-        engine::Log::Error("leaderboard_score : ", ok ? "True" : "False");
-    });
-    ShellHooks::ReportScore("leaderboard_level", Database::MaxLevel(), [](bool ok) {
-        engine::Log::Error("leaderboard_level : ", ok ? "True" : "False");
-    });
+    ShellHooks::ReportScore("leaderboard_score", static_cast<std::int64_t>(Database::MaxScore()),
+                            [](bool ok) { engine::Log::Error("leaderboard_score : ", ok ? "True" : "False"); });
+    ShellHooks::ReportScore("leaderboard_level", Database::MaxLevel(),
+                            [](bool ok) { engine::Log::Error("leaderboard_level : ", ok ? "True" : "False"); });
 }
 
 void AfterGameUI::LoadLevel(int /*levelId*/, bool IsWin) {
@@ -190,8 +188,7 @@ void AfterGameUI::ShowAfterGameUI(bool levelCompleted) {
     SetShown(GameOver, true);
     SetShown(Score, true);
     SetShown(TopView, true);
-    SetText(highText,
-            levelCompleted ? "LEVEL " + std::to_string(Database::MaxLevel() - 1) + " COMPLETE" : "GAME OVER");
+    SetText(highText, levelCompleted ? "LEVEL " + std::to_string(Database::MaxLevel() - 1) + " COMPLETE" : "GAME OVER");
     SetText(highScore, std::to_string(Database::MaxScore()));
     SetText(currentScore, std::to_string(Database::CurrentScore()));
     SetText(attempt, "#" + std::to_string(Database::Attempt()));
@@ -283,12 +280,8 @@ void AfterGameUI::OnButtonClick() {
             }
             fastMode = true;
             break;
-        case AfterGameUIStatus::Win:
-            fastMode = false;
-            break;
-        default:
-            engine::Log::Error("BUG!");
-            return;
+        case AfterGameUIStatus::Win: fastMode = false; break;
+        default: engine::Log::Error("BUG!"); return;
     }
     if (swapPending_) {
         // The next level is still loading; the press runs once it has.
@@ -332,15 +325,9 @@ void AfterGameUI::OnVideoEvent(AdEvent event, const AdErrorRecord& error) {
         OnRewarded(event == AdEvent::AdReward);
     }
     switch (event) {
-        case AdEvent::AdOpened:
-            LogAnalytics("yodo_rewarded_opened");
-            break;
-        case AdEvent::AdClosed:
-            LogAnalytics("yodo_rewarded_closed");
-            break;
-        case AdEvent::AdReward:
-            LogAnalytics("yodo_rewarded_reward");
-            break;
+        case AdEvent::AdOpened: LogAnalytics("yodo_rewarded_opened"); break;
+        case AdEvent::AdClosed: LogAnalytics("yodo_rewarded_closed"); break;
+        case AdEvent::AdReward: LogAnalytics("yodo_rewarded_reward"); break;
         case AdEvent::AdError: {
             std::string message = error.message;
             if (message.size() >= kMaxErrorMessageLength + 1) message.resize(kMaxErrorMessageLength);

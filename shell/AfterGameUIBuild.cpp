@@ -4,8 +4,8 @@
 // the out-of-lives offer over its middle.
 #include "core/device/Addons.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/Sprite.h"
@@ -85,8 +85,8 @@ AfterGameUI* AfterGameUI::Build(const ColorPalette* palette, engine::Scene* scen
     auto* percentage = UIBuilder::Text(*view, "ProgressText", {0, -335}, {600, 60}, "", 42, white);
 
     auto main = UIBuilder::Button(*view, "MainButton", {0, -520}, {660, 150}, white, "", 60, white);
-    auto skip = UIBuilder::Button(*view, "SkipButton", {0, -690}, {420, 100}, white.WithAlpha(0.85f), "SKIP", 44,
-                                  white);
+    auto skip =
+        UIBuilder::Button(*view, "SkipButton", {0, -690}, {420, 100}, white.WithAlpha(0.85f), "SKIP", 44, white);
 
     // ---- the out-of-lives offer ----
     Object* offer = UIBuilder::Stretched(*view, "OfferView");

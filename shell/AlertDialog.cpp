@@ -1,8 +1,8 @@
 #include "shell/AlertDialog.h"
 
 #include "engine/scene/Object.h"
-#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/Sprite.h"

@@ -1,9 +1,9 @@
 #include "shell/LoadingIndicator.h"
 
-#include "engine/scene/Object.h"
-#include "engine/ui/UICanvas.h"
 #include "engine/platform/Time.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/video/Sprite.h"
 #include "shell/Interface.h"

@@ -1,8 +1,8 @@
 #include "shell/LoadingWithText.h"
 
 #include "engine/scene/Object.h"
-#include "engine/ui/UICanvas.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "shell/Interface.h"

@@ -1,7 +1,7 @@
 #include "shell/ScoreSlider.h"
 
-#include "core/registry/Gaming.h"
 #include "core/helpers/M.h"
+#include "core/registry/Gaming.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
@@ -39,7 +39,8 @@ ScoreSlider* ScoreSlider::Build(engine::Scene* scene) {
 
     const engine::Vec2 size{760, 28};
     const engine::Vec2 at{0, 880};
-    auto* track = UIBuilder::Image(c, "Track", at, size, p.UIColor.WithAlpha(0.18f), UIBuilder::RoundedSprite(size, 14));
+    auto* track =
+        UIBuilder::Image(c, "Track", at, size, p.UIColor.WithAlpha(0.18f), UIBuilder::RoundedSprite(size, 14));
     track->SetRaycastTarget(false);
     auto* bar = UIBuilder::Image(c, "Bar", at, size, p.SuccessColor, UIBuilder::RoundedSprite(size, 14));
     bar->SetType(engine::UIImageType::Filled);

@@ -42,8 +42,7 @@ public:
 
     // GameManager.UnloadLevel(levelCompleted, done, id): unloads the level scene, loads the
     // next (levelCompleted) or the same one, then calls done with the result.
-    static inline std::function<void(bool levelCompleted, std::function<void(LoadStatus)> done, int id)>
-        UnloadLevel;
+    static inline std::function<void(bool levelCompleted, std::function<void(LoadStatus)> done, int id)> UnloadLevel;
     // GameManager.PlayButtonClicked(FastMode): starts an attempt of the loaded level.
     static inline std::function<void(bool fastMode)> PlayButtonClicked;
     // MainMenuController.GiftBarUIUpdate(done): done(true) when the gift view opened.
@@ -56,7 +55,8 @@ public:
     // The games service: whether its local user is signed in, and a score report to a
     // leaderboard whose result (success) comes back through done.
     static inline std::function<bool()> IsGamesServiceAuthenticated;
-    static inline std::function<void(const std::string& leaderboard, std::int64_t score, std::function<void(bool)> done)>
+    static inline std::function<void(const std::string& leaderboard, std::int64_t score,
+                                     std::function<void(bool)> done)>
         ReportScore;
 
     // Ads.ShowRewardedVideo(listener) and Ads.RemoveRewardedVideoListener().

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
-#include "engine/services/Services.h"
 #include "engine/platform/Settings.h"
+#include "engine/services/Services.h"
 
 namespace ProjectNembra {
 
@@ -30,8 +30,8 @@ void Open(const std::string& network) {
 }  // namespace
 
 std::string Socials::Link(const std::string& network) {
-    if (const nlohmann::json* v = engine::Settings::Find("links." + network); v && v->is_string() &&
-                                                                               !v->get<std::string>().empty())
+    if (const nlohmann::json* v = engine::Settings::Find("links." + network);
+        v && v->is_string() && !v->get<std::string>().empty())
         return v->get<std::string>();
     return Fallback(network);
 }

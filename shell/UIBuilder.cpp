@@ -72,8 +72,8 @@ UIBuilder::ButtonParts UIBuilder::Button(Object& parent, const std::string& name
     ButtonParts parts;
     parts.image = Image(parent, name, position, size, fill, RoundedSprite(size, std::min(size.x, size.y) * 0.5f));
     parts.button = parts.image->gameObject().AddComponent<engine::UIButton>();
-    parts.label = Text(parts.image->gameObject(), "Label", {0, 0}, {size.x - 40, size.y - 20}, label, fontSize,
-                       labelColor, true);
+    parts.label =
+        Text(parts.image->gameObject(), "Label", {0, 0}, {size.x - 40, size.y - 20}, label, fontSize, labelColor, true);
     return parts;
 }
 

@@ -48,9 +48,8 @@ public:
                                 engine::Vec2 size, const std::string& text, float fontSize, engine::Color color,
                                 bool bold = false);
     // A rounded button with a centred label.
-    static ButtonParts Button(engine::Object& parent, const std::string& name, engine::Vec2 position,
-                              engine::Vec2 size, engine::Color fill, const std::string& label, float fontSize,
-                              engine::Color labelColor);
+    static ButtonParts Button(engine::Object& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                              engine::Color fill, const std::string& label, float fontSize, engine::Color labelColor);
 
     // A rounded rectangle of that size in canvas units.
     static std::shared_ptr<engine::Sprite> RoundedSprite(engine::Vec2 size, float radius);

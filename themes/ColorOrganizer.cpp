@@ -138,7 +138,8 @@ std::shared_ptr<const ColorPalette> ColorOrganizer::Choose(bool dark, const std:
         palette = ColorPalette::Load(loadedFrom->path);
     }
     if (!palette) {
-        engine::Log::Error("ColorOrganizer: no palette of \"", listName, "\" could be loaded; the built-in palette is used");
+        engine::Log::Error("ColorOrganizer: no palette of \"", listName,
+                           "\" could be loaded; the built-in palette is used");
         return ColorPalette::Fallback();
     }
     if (palette->id != loadedFrom->id)

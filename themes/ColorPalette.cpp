@@ -166,7 +166,8 @@ json ColorPalette::ToJson() const {
     j["lineAlphaCutout"] = lineAlphaCutout;
     json centers = json::array();
     for (auto& c : centerColors)
-        centers.push_back({{"backgroundColor", AssetReader::ColorJson(c.backgroundColor)}, {"diamondColor", AssetReader::ColorJson(c.diamondColor)}});
+        centers.push_back({{"backgroundColor", AssetReader::ColorJson(c.backgroundColor)},
+                           {"diamondColor", AssetReader::ColorJson(c.diamondColor)}});
     j["centerColors"] = centers;
     j["TargetZoneColor"] = AssetReader::ColorJson(TargetZoneColor);
     j["obstacleColors"] = {{"DarkColor", AssetReader::ColorJson(obstacleColors.DarkColor)},

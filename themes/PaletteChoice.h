@@ -3,8 +3,8 @@
 // ColorOrganizer::RandomPalette. Dark and Light take their list; Auto follows the device's
 // appearance and tosses the coin when the appearance is undefined; Random and any value
 // outside the declared modes toss the coin.
-#include "core/records/ColorMode.h"
 #include "core/device/ScreenMode.h"
+#include "core/records/ColorMode.h"
 
 namespace ProjectNembra {
 

@@ -11,7 +11,8 @@ using nlohmann::json;
 namespace {
 
 void ReadSprite(const json& j, const char* key, SpriteDescription& out, AssetReader& reader) {
-    if (auto it = j.find(key); it != j.end()) out = SpriteDescription::FromJson(*it, reader, std::string("\"") + key + "\"");
+    if (auto it = j.find(key); it != j.end())
+        out = SpriteDescription::FromJson(*it, reader, std::string("\"") + key + "\"");
 }
 
 std::optional<AdditionalSprite> ParseAdditional(const json& v, std::size_t i, AssetReader& reader) {
@@ -49,11 +50,28 @@ SceneStyle SceneStyle::FromJson(const json& j, AssetReader& reader) {
         return s;
     }
     reader.CheckKeys(j,
-                     {"Id", "DisplayName", "toEarn", "earnValue", "type", "IsTextEffectsActive", "StringElements",
-                      "SpriteElements", "ElementOffsets", "HasAnyAdditionalSprites", "AdditionalSprites",
-                      "IsAdditionalFront", "CopyBackgroudColorToAdditional", "AdditionalAlphaCutout", "OpenFinder",
-                      "SpriteDominantColors", "spriteBloom", "spriteShadow", "centerBaseCircle", "centerDiamond",
-                      "centerShadow", "CompatiblePalettes"},
+                     {"Id",
+                      "DisplayName",
+                      "toEarn",
+                      "earnValue",
+                      "type",
+                      "IsTextEffectsActive",
+                      "StringElements",
+                      "SpriteElements",
+                      "ElementOffsets",
+                      "HasAnyAdditionalSprites",
+                      "AdditionalSprites",
+                      "IsAdditionalFront",
+                      "CopyBackgroudColorToAdditional",
+                      "AdditionalAlphaCutout",
+                      "OpenFinder",
+                      "SpriteDominantColors",
+                      "spriteBloom",
+                      "spriteShadow",
+                      "centerBaseCircle",
+                      "centerDiamond",
+                      "centerShadow",
+                      "CompatiblePalettes"},
                      "the style");
     reader.Read(j, "Id", s.Id);
     reader.Read(j, "DisplayName", s.DisplayName);
@@ -62,12 +80,14 @@ SceneStyle SceneStyle::FromJson(const json& j, AssetReader& reader) {
     reader.ReadEnum(j, "type", s.type, kOrbitTypeNames);
     reader.Read(j, "IsTextEffectsActive", s.IsTextEffectsActive);
     reader.Read(j, "StringElements", s.StringElements);
-    reader.ReadList(j, "SpriteElements", s.SpriteElements, [&](const json& v, std::size_t i) -> std::optional<SpriteDescription> {
-        SpriteDescription d = SpriteDescription::FromJson(v, reader, "\"SpriteElements\" entry " + std::to_string(i));
-        if (d) return d;
-        reader.Error("\"SpriteElements\" entry ", i, " describes no sprite; dropped");
-        return std::nullopt;
-    });
+    reader.ReadList(j, "SpriteElements", s.SpriteElements,
+                    [&](const json& v, std::size_t i) -> std::optional<SpriteDescription> {
+                        SpriteDescription d =
+                            SpriteDescription::FromJson(v, reader, "\"SpriteElements\" entry " + std::to_string(i));
+                        if (d) return d;
+                        reader.Error("\"SpriteElements\" entry ", i, " describes no sprite; dropped");
+                        return std::nullopt;
+                    });
     reader.Read(j, "ElementOffsets", s.ElementOffsets);
     reader.Read(j, "HasAnyAdditionalSprites", s.HasAnyAdditionalSprites);
     reader.ReadList(j, "AdditionalSprites", s.AdditionalSprites,

@@ -16,10 +16,9 @@ std::optional<StylePath> ParseEntry(const json& v, std::size_t i, AssetReader& r
         reader.Error(what, " must be an object; dropped");
         return std::nullopt;
     }
-    reader.CheckKeys(v,
-                     {"id", "type", "DisplayName", "path", "exampleVal", "exampleSprite", "isColorful", "toEarn",
-                      "earnValue"},
-                     what);
+    reader.CheckKeys(
+        v, {"id", "type", "DisplayName", "path", "exampleVal", "exampleSprite", "isColorful", "toEarn", "earnValue"},
+        what);
     if (!v.contains("id") || !v.contains("path")) {
         reader.Error(what, " needs an \"id\" and a \"path\"; dropped");
         return std::nullopt;

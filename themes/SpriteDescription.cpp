@@ -72,9 +72,9 @@ SpriteDescription SpriteDescription::FromJson(const json& j, AssetReader& reader
         reader.Error(what, ": a sprite must be an object, a text or null; no sprite");
         return {};
     }
-    reader.CheckKeys(j, {"name", "shape", "png", "glyph", "color", "scale", "thickness", "corner", "aspect", "sides",
-                         "rotation"},
-                     what);
+    reader.CheckKeys(
+        j, {"name", "shape", "png", "glyph", "color", "scale", "thickness", "corner", "aspect", "sides", "rotation"},
+        what);
     SpriteDescription d;
     const int kinds = int(j.contains("shape")) + int(j.contains("png")) + int(j.contains("glyph"));
     if (kinds > 1) reader.Error(what, ": a sprite takes one of \"shape\", \"png\" or \"glyph\"; the first is used");

@@ -1,16 +1,16 @@
 #include "core/device/Addons.h"
 
 #include "core/device/AndroidAddons.h"
-#include "core/store/Database.h"
 #include "core/device/IOSAddons.h"
+#include "core/store/Database.h"
 #include "engine/services/Device.h"
 #include "engine/services/Services.h"
 
 namespace ZelkoraAddOns {
 
-using ProjectNembra::ScreenMode;
 using engine::Device;
 using engine::RuntimePlatform;
+using ProjectNembra::ScreenMode;
 
 int Addons::bundleVersionCode_ = -1;
 

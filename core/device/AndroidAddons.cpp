@@ -1,8 +1,8 @@
 #include "core/device/AndroidAddons.h"
 
 #include "engine/platform/Log.h"
-#include "engine/services/Services.h"
 #include "engine/platform/Settings.h"
+#include "engine/services/Services.h"
 
 namespace ZelkoraAddOns {
 namespace {

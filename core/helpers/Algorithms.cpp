@@ -111,8 +111,9 @@ bool Algorithms::IsDark(engine::Color color) { return 0.299f * color.r + 0.587f 
 
 Color32 Algorithms::AverageColorFromTexture(const PixelBuffer& tex) {
     const std::size_t pixels = tex.PixelCount();
-    const std::size_t declared =
-        tex.width > 0 && tex.height > 0 ? static_cast<std::size_t>(tex.width) * static_cast<std::size_t>(tex.height) : 0;
+    const std::size_t declared = tex.width > 0 && tex.height > 0
+                                     ? static_cast<std::size_t>(tex.width) * static_cast<std::size_t>(tex.height)
+                                     : 0;
     if (pixels != declared || tex.rgba.size() != declared * 4)
         engine::Log::Error("Algorithms.AverageColorFromTexture: a ", tex.width, "x", tex.height, " image with ",
                            tex.rgba.size(), " bytes; averaging the ", pixels, " whole pixels it holds");

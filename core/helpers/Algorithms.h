@@ -19,16 +19,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/device/PixelBuffer.h"
 #include "core/helpers/Color32.h"
-#include "core/store/EnumValues.h"
 #include "core/records/Level.h"
 #include "core/records/LevelScore.h"
-#include "core/device/PixelBuffer.h"
 #include "core/records/SkinEarning.h"
-#include "engine/scene/Lifetime.h"
+#include "core/store/EnumValues.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Math.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneManager.h"
 
 namespace ZelkoraAddOns {
@@ -53,7 +53,8 @@ template <class T>
 bool IsEmptyElement(const T& v) {
     if constexpr (std::is_same_v<T, std::string>) return v.empty();
     else if constexpr (std::is_pointer_v<T>) return v == nullptr;
-    else if constexpr (requires { v.operator->(); } && std::is_constructible_v<bool, const T&>) return !static_cast<bool>(v);
+    else if constexpr (requires { v.operator->(); } && std::is_constructible_v<bool, const T&>)
+        return !static_cast<bool>(v);
     else return false;
 }
 }  // namespace detail
@@ -65,7 +66,9 @@ concept PullingList = requires(const L& t) {
 };
 // A list of satellites: each element (or what it points to) has a 2D `forceDir`.
 template <class L>
-concept ForceList = requires(const L& t) { detail::ElementPtr(*std::begin(t))->forceDir; };
+concept ForceList = requires(const L& t) {
+    detail::ElementPtr(*std::begin(t))->forceDir;
+};
 // A list of decorations: each element (or what it points to) has `linkedTo`.
 template <class L, class K>
 concept LinkedList = requires(const L& l, const K& k) {
@@ -144,10 +147,8 @@ public:
     // Loads the style asset a catalogue entry (StylePath) points at: Style::Load(p.path).
     // Serves Algorithms::Load<SceneStyle>(stylePath).
     template <class Style, class StylePathT>
-        requires requires(const StylePathT& p) { Style::Load(p.path); }
-    static auto Load(const StylePathT& p) {
-        return Style::Load(p.path);
-    }
+    requires requires(const StylePathT& p) { Style::Load(p.path); }
+    static auto Load(const StylePathT& p) { return Style::Load(p.path); }
 
     // ---- per-style counters ----
 
@@ -251,7 +252,7 @@ public:
     // The first decoration whose linkedTo equals s, else nullptr. Serves a style's list of
     // AdditionalSprite.
     template <class AdditionalSpriteList, class Key>
-        requires LinkedList<AdditionalSpriteList, Key>
+    requires LinkedList<AdditionalSpriteList, Key>
     static auto GetByKey(const AdditionalSpriteList& l, const Key& s) {
         using Ptr = decltype(detail::ElementPtr(*std::begin(l)));
         for (const auto& e : l)

@@ -7,7 +7,7 @@ namespace ProjectNembra {
 
 struct Level {
     std::int32_t Index = 0;
-    std::string Id;           // the scene name, "Level" + number
+    std::string Id;  // the scene name, "Level" + number
     std::string DisplayName;
 
     bool operator==(const Level&) const = default;

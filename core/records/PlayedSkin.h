@@ -10,7 +10,7 @@
 namespace ZelkoraAddOns {
 
 struct PlayedSkin {
-    std::int32_t id = 0;                      // style id
+    std::int32_t id = 0;                     // style id
     std::optional<std::string> displayName;  // null until set
 
     static constexpr auto StoredFields() {

@@ -2,8 +2,8 @@
 // What the player and its satellites ask of an orbit's look: its colour, whether it is the
 // player's own orbit, and the two fade-ins of the choreography. The theme's orbit look (OrbitStyle)
 // derives from this and does the drawing; the defaults draw nothing.
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace ProjectNembra {
 

@@ -8,9 +8,9 @@
 //     };
 #include <array>
 
+#include "core/device/ScreenMode.h"
 #include "core/records/ColorMode.h"
 #include "core/registry/EventName.h"
-#include "core/device/ScreenMode.h"
 
 namespace ZelkoraAddOns {
 
@@ -18,7 +18,9 @@ template <class E>
 struct EnumValues;
 
 template <class E>
-concept ListedEnum = requires { EnumValues<E>::values; };
+concept ListedEnum = requires {
+    EnumValues<E>::values;
+};
 
 template <>
 struct EnumValues<ProjectNembra::ColorMode> {

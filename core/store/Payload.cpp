@@ -12,13 +12,15 @@ void ByteWriter::WriteI32(std::int32_t value) {
     for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>((bits >> shift) & 0xFF));
 }
 
-void ByteWriter::WriteBytes(std::span<const std::uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+void ByteWriter::WriteBytes(std::span<const std::uint8_t> data) {
+    bytes_.insert(bytes_.end(), data.begin(), data.end());
+}
 
 void ByteReader::Need(std::size_t count) const {
     if (count > Remaining()) {
         throw SaveFileError(SaveFileFault::Damaged,
-                            engine::Log::Join("the payload ends early: ", count, " bytes wanted at offset ", pos_, " of ",
-                                              data_.size()));
+                            engine::Log::Join("the payload ends early: ", count, " bytes wanted at offset ", pos_,
+                                              " of ", data_.size()));
     }
 }
 
@@ -55,8 +57,8 @@ void EncodeString(ByteWriter& out, const std::optional<std::string>& value) {
         return;
     }
     if (value->size() > static_cast<std::size_t>(kMaxStringBytes)) {
-        throw SaveFileError(SaveFileFault::Refused,
-                            engine::Log::Join("a string of ", value->size(), " bytes is longer than ", kMaxStringBytes));
+        throw SaveFileError(SaveFileFault::Refused, engine::Log::Join("a string of ", value->size(),
+                                                                      " bytes is longer than ", kMaxStringBytes));
     }
     out.WriteI32(static_cast<std::int32_t>(value->size()));
     out.WriteBytes({reinterpret_cast<const std::uint8_t*>(value->data()), value->size()});

@@ -80,7 +80,9 @@ template <class T>
 struct Codec;
 
 template <class R>
-concept StoredRecord = std::default_initializable<R> && requires { R::StoredFields(); };
+concept StoredRecord = std::default_initializable<R> && requires {
+    R::StoredFields();
+};
 
 template <>
 struct Codec<std::int32_t> {
@@ -107,7 +109,7 @@ struct Codec<std::string> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Codec<E> {
     static_assert(std::is_same_v<std::underlying_type_t<E>, std::int32_t>, "stored enums have an int32 base");
     static void Encode(ByteWriter& out, E value) { out.WriteI32(static_cast<std::int32_t>(value)); }
@@ -118,9 +120,8 @@ namespace detail {
 
 template <class Fields, class Fn>
 constexpr void ForEachField(const Fields& fields, Fn&& fn) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (fn(I, std::get<I>(fields)), ...);
-    }(std::make_index_sequence<std::tuple_size_v<Fields>>{});
+    [&]<std::size_t... I>(std::index_sequence<I...>) { (fn(I, std::get<I>(fields)), ...); }
+    (std::make_index_sequence<std::tuple_size_v<Fields>>{});
 }
 
 template <class R>
@@ -213,8 +214,8 @@ struct Codec<std::optional<std::vector<R>>> {
 
     static void EncodePresent(ByteWriter& out, const std::vector<R>& list) {
         if (list.size() > kMaxListCount) {
-            throw SaveFileError(SaveFileFault::Refused,
-                                engine::Log::Join("a list of ", list.size(), " elements is longer than ", kMaxListCount));
+            throw SaveFileError(SaveFileFault::Refused, engine::Log::Join("a list of ", list.size(),
+                                                                          " elements is longer than ", kMaxListCount));
         }
         out.WriteU8(0);
         out.WriteU16(static_cast<std::uint16_t>(list.size()));

@@ -196,7 +196,8 @@ SaveFile::Bytes SaveFile::ReadBytes(const fs::path& path) {
         }
         if (n == 0) break;
         bytes.insert(bytes.end(), chunk, chunk + n);
-        if (bytes.size() > kMaxFileBytes) ThrowDamaged(Log::Join(path.string(), " is larger than ", kMaxFileBytes, " bytes"));
+        if (bytes.size() > kMaxFileBytes)
+            ThrowDamaged(Log::Join(path.string(), " is larger than ", kMaxFileBytes, " bytes"));
     }
     return bytes;
 }

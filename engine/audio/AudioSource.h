@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -75,7 +75,8 @@ void SilentAudioSystem::SetVolume(VoiceId voice, float volume) {
 }
 
 int SilentAudioSystem::CountOf(const std::string& clipName) const {
-    return static_cast<int>(std::count_if(played_.begin(), played_.end(), [&](const Record& r) { return r.clip == clipName; }));
+    return static_cast<int>(
+        std::count_if(played_.begin(), played_.end(), [&](const Record& r) { return r.clip == clipName; }));
 }
 
 const SilentAudioSystem::Record* SilentAudioSystem::Find(VoiceId voice) const {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Event.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/scene/Event.h"
 
 namespace engine {
 

@@ -45,7 +45,7 @@ struct Tone {
     double f0 = 440, f1 = 440;
     double amp = 0.5, attack = 0.004, decay = 0.05;
     std::vector<float> harmonics{1.0f};  // amplitude of partial n+1
-    std::vector<float> ratios;          // optional inharmonic partial ratios (bells)
+    std::vector<float> ratios;           // optional inharmonic partial ratios (bells)
 };
 
 void AddTone(Samples& out, const Tone& tone) {
@@ -103,20 +103,43 @@ Samples Finish(Samples s, float peak) {
 Samples Click(float seconds) {
     Samples s = Silence(seconds);
     AddNoiseSweep(s, 0, 0.02, 3500, 2500, 1.0, 0.0005, 0.004, 7);
-    AddTone(s, {.start = 0, .length = seconds, .f0 = 1800, .f1 = 1500, .amp = 0.6, .attack = 0.001, .decay = 0.012, .harmonics = {1.0f}, .ratios = {}});
+    AddTone(s, {.start = 0,
+                .length = seconds,
+                .f0 = 1800,
+                .f1 = 1500,
+                .amp = 0.6,
+                .attack = 0.001,
+                .decay = 0.012,
+                .harmonics = {1.0f},
+                .ratios = {}});
     return Finish(std::move(s), 0.5f);
 }
 
 Samples Blip(float seconds, double f0, double f1) {
     Samples s = Silence(seconds);
-    AddTone(s, {.start = 0, .length = seconds, .f0 = f0, .f1 = f1, .amp = 0.7, .attack = 0.003, .decay = 0.035,
-                .harmonics = {1.0f, 0.25f, 0.08f}, .ratios = {}});
+    AddTone(s, {.start = 0,
+                .length = seconds,
+                .f0 = f0,
+                .f1 = f1,
+                .amp = 0.7,
+                .attack = 0.003,
+                .decay = 0.035,
+                .harmonics = {1.0f, 0.25f, 0.08f},
+                .ratios = {}});
     return Finish(std::move(s), 0.5f);
 }
 
 Samples Pop(float seconds) {
     Samples s = Silence(seconds);
-    AddTone(s, {.start = 0, .length = 0.06, .f0 = 300, .f1 = 1100, .amp = 0.8, .attack = 0.002, .decay = 0.025, .harmonics = {1.0f}, .ratios = {}});
+    AddTone(s, {.start = 0,
+                .length = 0.06,
+                .f0 = 300,
+                .f1 = 1100,
+                .amp = 0.8,
+                .attack = 0.002,
+                .decay = 0.025,
+                .harmonics = {1.0f},
+                .ratios = {}});
     AddNoiseSweep(s, 0, 0.03, 2000, 900, 0.4, 0.001, 0.008, 11);
     return Finish(std::move(s), 0.55f);
 }
@@ -124,8 +147,14 @@ Samples Pop(float seconds) {
 // A bell: inharmonic partials with a long tail.
 void AddBell(Samples& s, double start, float note, double amp, double decay) {
     const double f = MidiToHz(note);
-    AddTone(s, {.start = start, .length = std::min(double(s.size()) / kRate - start, decay * 5.0), .f0 = f, .f1 = f,
-                .amp = amp, .attack = 0.003, .decay = decay, .harmonics = {1.0f, 0.35f, 0.2f, 0.1f},
+    AddTone(s, {.start = start,
+                .length = std::min(double(s.size()) / kRate - start, decay * 5.0),
+                .f0 = f,
+                .f1 = f,
+                .amp = amp,
+                .attack = 0.003,
+                .decay = decay,
+                .harmonics = {1.0f, 0.35f, 0.2f, 0.1f},
                 .ratios = {1.0f, 2.76f, 5.4f, 8.93f}});
 }
 
@@ -138,8 +167,15 @@ Samples Chime(float seconds) {
 
 Samples Hit(float seconds) {
     Samples s = Silence(seconds);
-    AddTone(s, {.start = 0, .length = seconds, .f0 = 140, .f1 = 45, .amp = 1.0, .attack = 0.002, .decay = 0.07,
-                .harmonics = {1.0f, 0.3f}, .ratios = {}});
+    AddTone(s, {.start = 0,
+                .length = seconds,
+                .f0 = 140,
+                .f1 = 45,
+                .amp = 1.0,
+                .attack = 0.002,
+                .decay = 0.07,
+                .harmonics = {1.0f, 0.3f},
+                .ratios = {}});
     AddNoiseSweep(s, 0, 0.12, 1200, 300, 0.6, 0.001, 0.03, 23);
     return Finish(std::move(s), 0.7f);
 }
@@ -154,8 +190,15 @@ Samples Soft(float seconds, const std::vector<float>& notes, double gap) {
     Samples s = Silence(seconds);
     for (size_t i = 0; i < notes.size(); ++i) {
         const double f = MidiToHz(notes[i]);
-        AddTone(s, {.start = double(i) * gap, .length = seconds - double(i) * gap, .f0 = f, .f1 = f * 0.985, .amp = 0.5,
-                    .attack = 0.02, .decay = 0.25, .harmonics = {1.0f, 0.4f, 0.15f}, .ratios = {}});
+        AddTone(s, {.start = double(i) * gap,
+                    .length = seconds - double(i) * gap,
+                    .f0 = f,
+                    .f1 = f * 0.985,
+                    .amp = 0.5,
+                    .attack = 0.02,
+                    .decay = 0.25,
+                    .harmonics = {1.0f, 0.4f, 0.15f},
+                    .ratios = {}});
     }
     return Finish(std::move(s), 0.45f);
 }
@@ -179,7 +222,7 @@ Samples Sparkle(float seconds) {
 // so the last sample leads straight into the first.
 struct Bed {
     float seconds;
-    std::vector<std::array<float, 4>> chords;  // MIDI notes
+    std::vector<std::array<float, 4>> chords;    // MIDI notes
     std::vector<std::pair<float, float>> bells;  // (time, note)
     uint32_t seed;
 };
@@ -257,11 +300,20 @@ Samples Music(const Bed& bed) {
 const std::vector<Bed>& Beds() {
     static const std::vector<Bed> beds = {
         // C major 7, A minor 7, F major 7, G 6
-        {8.0f, {{48, 64, 67, 71}, {45, 60, 64, 67}, {41, 57, 60, 64}, {43, 59, 62, 64}}, {{0.5f, 79}, {2.6f, 76}, {4.5f, 72}, {6.7f, 74}}, 3},
+        {8.0f,
+         {{48, 64, 67, 71}, {45, 60, 64, 67}, {41, 57, 60, 64}, {43, 59, 62, 64}},
+         {{0.5f, 79}, {2.6f, 76}, {4.5f, 72}, {6.7f, 74}},
+         3},
         // D minor 9 drift
-        {8.0f, {{50, 65, 69, 72}, {46, 62, 65, 69}, {43, 62, 67, 70}, {45, 61, 64, 69}}, {{1.0f, 81}, {3.1f, 77}, {5.2f, 74}, {7.4f, 76}}, 5},
+        {8.0f,
+         {{50, 65, 69, 72}, {46, 62, 65, 69}, {43, 62, 67, 70}, {45, 61, 64, 69}},
+         {{1.0f, 81}, {3.1f, 77}, {5.2f, 74}, {7.4f, 76}},
+         5},
         // E-flat dawn, brighter
-        {8.0f, {{51, 67, 70, 74}, {48, 63, 67, 70}, {44, 63, 68, 72}, {46, 65, 70, 74}}, {{0.2f, 82}, {2.2f, 86}, {4.3f, 79}, {6.2f, 84}}, 7},
+        {8.0f,
+         {{51, 67, 70, 74}, {48, 63, 67, 70}, {44, 63, 68, 72}, {46, 65, 70, 74}},
+         {{0.2f, 82}, {2.2f, 86}, {4.3f, 79}, {6.2f, 84}},
+         7},
     };
     return beds;
 }
@@ -274,12 +326,10 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
 
 const std::vector<SoundSynth::Sound>& SoundSynth::Catalogue() {
     static const std::vector<Sound> sounds = {
-        {"click", 0.06f, false},       {"select", 0.12f, false},      {"deselect", 0.12f, false},
-        {"pop", 0.12f, false},         {"chime", 0.9f, false},        {"hit", 0.35f, false},
-        {"win", 1.4f, false},          {"lose", 1.2f, false},         {"start", 0.8f, false},
-        {"continue", 0.7f, false},     {"fairy_show", 0.8f, false},   {"fairy_move", 0.45f, false},
-        {"whoosh", 0.5f, false},       {"music_calm", 8.0f, true},    {"music_drift", 8.0f, true},
-        {"music_dawn", 8.0f, true},
+        {"click", 0.06f, false}, {"select", 0.12f, false},   {"deselect", 0.12f, false},  {"pop", 0.12f, false},
+        {"chime", 0.9f, false},  {"hit", 0.35f, false},      {"win", 1.4f, false},        {"lose", 1.2f, false},
+        {"start", 0.8f, false},  {"continue", 0.7f, false},  {"fairy_show", 0.8f, false}, {"fairy_move", 0.45f, false},
+        {"whoosh", 0.5f, false}, {"music_calm", 8.0f, true}, {"music_drift", 8.0f, true}, {"music_dawn", 8.0f, true},
     };
     return sounds;
 }

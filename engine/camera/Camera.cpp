@@ -1,7 +1,7 @@
 #include "engine/camera/Camera.h"
 
-#include "engine/scene/Object.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 
@@ -18,7 +18,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     Vec3 eye = transform().Position();
     float k = WorldPerPixel();
-    return {(screen.x - Screen::Width() * 0.5f) * k + eye.x, (screen.y - Screen::Height() * 0.5f) * k + eye.y, screen.z};
+    return {(screen.x - Screen::Width() * 0.5f) * k + eye.x, (screen.y - Screen::Height() * 0.5f) * k + eye.y,
+            screen.z};
 }
 
 Camera* Camera::Main() {

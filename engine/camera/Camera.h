@@ -1,8 +1,8 @@
 #pragma once
 // An orthographic camera looking down -z at the xy plane. Screen points are in pixels
 // with the origin at the bottom-left corner, y up; z of a world point is kept.
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

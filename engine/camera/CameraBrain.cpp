@@ -1,9 +1,9 @@
 #include "engine/camera/CameraBrain.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/scene/Object.h"
-#include "engine/platform/Time.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 // blends from where the camera was to the new one over the blend time; with no virtual
 // camera live it leaves the camera alone, and the first camera to go live after that is
 // cut to. The real camera keeps its own z.
-#include "engine/scene/Component.h"
-#include "engine/tween/Ease.h"
-#include "engine/scene/Lifetime.h"
 #include "engine/camera/CameraState.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/platform/Log.h"
-#include "engine/scene/Object.h"
 #include "engine/camera/CameraState.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 namespace {
@@ -131,7 +131,8 @@ void Confiner::SetBoundingShape(const Collider2D* collider) {
         const Vec2 h = box->Size() * 0.5f;
         poly = {world({-h.x, -h.y}), world({h.x, -h.y}), world({h.x, h.y}), world({-h.x, h.y})};
     } else if (const auto* polygon = dynamic_cast<const PolygonCollider2D*>(collider)) {
-        if (polygon->PathCount() > 1) Log::Error("Confiner: a polygon collider with several paths; only the first confines");
+        if (polygon->PathCount() > 1)
+            Log::Error("Confiner: a polygon collider with several paths; only the first confines");
         for (Vec2 p : polygon->GetPath(0)) poly.push_back(world(p));
     } else if (const auto* circle = dynamic_cast<const CircleCollider2D*>(collider)) {
         constexpr int kSides = 32;
@@ -261,7 +262,8 @@ bool Confiner::FitInside(Vec2 position, Vec2 half, Vec2& out) const {
         const Vec2 q = NearestOnSegment(position, a, b);
         candidates.push_back({(q - position).SqrLength(), q});
     }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) { return x.sqr < y.sqr; });
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& x, const Candidate& y) { return x.sqr < y.sqr; });
     float best = std::numeric_limits<float>::max();
     for (const Candidate& c : candidates) {
         if (ViewFits(c.at, half)) {
@@ -274,7 +276,8 @@ bool Confiner::FitInside(Vec2 position, Vec2 half, Vec2& out) const {
     // among the sides that come that close.
     std::vector<size_t> near;
     for (size_t i = 0; i < sides.size(); ++i)
-        if ((NearestOnSegment(position, sides[i].first, sides[i].second) - position).SqrLength() < best) near.push_back(i);
+        if ((NearestOnSegment(position, sides[i].first, sides[i].second) - position).SqrLength() < best)
+            near.push_back(i);
     for (size_t x = 0; x < near.size(); ++x) {
         for (size_t y = x + 1; y < near.size(); ++y) {
             Vec2 at;

@@ -10,8 +10,8 @@
 // well as it can, and a convex one centres the view across.
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

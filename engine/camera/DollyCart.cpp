@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/scene/Object.h"
-#include "engine/platform/Time.h"
 #include "engine/camera/DollyTrack.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@
 // is the centre of those bounds (the default) or the weighted mean of the members.
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/scene/Object.h"
-#include "engine/platform/Screen.h"
 #include "engine/camera/Confiner.h"
 #include "engine/camera/TargetGroup.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 namespace {

@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/camera/CameraState.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/camera/CameraState.h"
 
 namespace engine {
 

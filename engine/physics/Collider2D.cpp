@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Object.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 

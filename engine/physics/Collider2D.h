@@ -12,8 +12,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 class b2Body;
 class b2Fixture;
@@ -29,9 +29,7 @@ struct Bounds2D {
     Vec2 Extents() const { return size * 0.5f; }
     Vec2 Min() const { return center - Extents(); }
     Vec2 Max() const { return center + Extents(); }
-    bool Contains(Vec2 p) const {
-        return p.x >= Min().x && p.x <= Max().x && p.y >= Min().y && p.y <= Max().y;
-    }
+    bool Contains(Vec2 p) const { return p.x >= Min().x && p.x <= Max().x && p.y >= Min().y && p.y <= Max().y; }
 };
 
 // A collider's geometry in its object's local space (before scale), as its shape classes

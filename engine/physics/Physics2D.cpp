@@ -21,7 +21,9 @@ void Physics2D::SetQueriesHitTriggers(bool hit) { W().queriesHitTriggers = hit; 
 bool Physics2D::AutoSyncTransforms() { return W().autoSyncTransforms; }
 void Physics2D::SetAutoSyncTransforms(bool autoSync) { W().autoSyncTransforms = autoSync; }
 
-void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) { W().SetLayerIgnored(layerA, layerB, ignore); }
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    W().SetLayerIgnored(layerA, layerB, ignore);
+}
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return !W().LayersCollide(layerA, layerB); }
 int Physics2D::GetLayerCollisionMask(int layer) { return static_cast<int>(W().LayerMask(layer)); }
 

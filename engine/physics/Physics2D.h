@@ -82,8 +82,8 @@ public:
                                                    float distance = kInfinity, int layerMask = kAllLayers,
                                                    TriggerQuery triggers = TriggerQuery::UseGlobal);
     // A ray that starts inside a collider hits it at distance 0.
-    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
-                                int layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::UseGlobal);
+    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity, int layerMask = kAllLayers,
+                                TriggerQuery triggers = TriggerQuery::UseGlobal);
     // The point of the collider nearest to position (position itself when it lies inside).
     static Vec2 ClosestPoint(Vec2 position, const Collider2D& collider);
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/PhysicsDispatch.h"
+#include "engine/physics/ShapeGeometry.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/physics/PhysicsDispatch.h"
-#include "engine/physics/ShapeGeometry.h"
 
 namespace engine {
 namespace {
@@ -368,7 +368,8 @@ void PhysicsWorld::Build(Collider2D& c, const Placement& p) {
     c.dirty_ = false;
     c.built_ = true;
     if (!Finite(p.position) || !Finite(p.scale) || !std::isfinite(p.rotation)) {
-        if (!c.warned_) Log::Error("Collider on '", c.gameObject().Name(), "': the object's pose is not a number; no shape");
+        if (!c.warned_)
+            Log::Error("Collider on '", c.gameObject().Name(), "': the object's pose is not a number; no shape");
         c.warned_ = true;
         return;
     }
@@ -507,7 +508,8 @@ void PhysicsWorld::Sync(bool full) {
         const float rot = t.Rotation();
         if (pos == rb.syncedPosition_ && rot == rb.syncedRotation_) continue;
         if (!Finite(pos) || !std::isfinite(rot)) {
-            Log::Error("Rigidbody2D on '", rb.gameObject().Name(), "': the object's pose is not a number; kept the body's");
+            Log::Error("Rigidbody2D on '", rb.gameObject().Name(),
+                       "': the object's pose is not a number; kept the body's");
             rb.syncedPosition_ = pos;
             rb.syncedRotation_ = rot;
             continue;
@@ -772,8 +774,8 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
     const Handle<Object> object(&self->gameObject());
 
     Collision2D collision;
-    const bool isCollision = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionStay ||
-                             e.kind == EventKind::CollisionExit;
+    const bool isCollision =
+        e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionStay || e.kind == EventKind::CollisionExit;
     if (isCollision) {
         collision.collider = other;
         collision.otherCollider = self;

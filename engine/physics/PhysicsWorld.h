@@ -12,12 +12,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/platform/Engine.h"
-#include "engine/scene/Lifetime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Lifetime.h"
 
 namespace engine {
 
@@ -98,7 +98,14 @@ private:
         ContactData contact;
     };
     using PairMap = std::unordered_map<uint64_t, size_t>;
-    enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+    enum class EventKind : uint8_t {
+        TriggerEnter,
+        TriggerStay,
+        TriggerExit,
+        CollisionEnter,
+        CollisionStay,
+        CollisionExit
+    };
     struct Event {
         EventKind kind;
         Handle<Collider2D> a, b;

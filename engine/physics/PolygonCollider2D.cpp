@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/physics/PolygonDecomposition.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
-#include "engine/physics/PolygonDecomposition.h"
 
 namespace engine {
 namespace {

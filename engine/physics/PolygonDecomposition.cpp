@@ -99,7 +99,10 @@ PolygonDecomposition DecomposePolygon(std::span<const Vec2> outline, int maxCorn
             for (int other : ring) {
                 if (other == ia || other == ib || other == ic) continue;
                 if (pts[other] == pts[ia] || pts[other] == pts[ib] || pts[other] == pts[ic]) continue;
-                if (InTriangle(pts[other], pts[ia], pts[ib], pts[ic])) { blocked = true; break; }
+                if (InTriangle(pts[other], pts[ia], pts[ib], pts[ic])) {
+                    blocked = true;
+                    break;
+                }
             }
             if (!blocked) ear = i;
         }
@@ -109,7 +112,10 @@ PolygonDecomposition DecomposePolygon(std::span<const Vec2> outline, int maxCorn
             float best = -1e30f;
             for (size_t i = 0; i < n; ++i) {
                 float t = Turn(pts[ring[(i + n - 1) % n]], pts[ring[i]], pts[ring[(i + 1) % n]]);
-                if (t > best) { best = t; ear = i; }
+                if (t > best) {
+                    best = t;
+                    ear = i;
+                }
             }
         }
         int ia = ring[(ear + n - 1) % n], ib = ring[ear], ic = ring[(ear + 1) % n];

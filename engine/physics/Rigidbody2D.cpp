@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -87,9 +87,7 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
     if (body_) body_->SetLinearVelocity(B2(velocity));
 }
 
-float Rigidbody2D::AngularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_;
-}
+float Rigidbody2D::AngularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_; }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (type_ == RigidbodyType2D::Static || !Usable(*this, degreesPerSecond, "angular velocity")) return;

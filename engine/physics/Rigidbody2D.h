@@ -5,8 +5,8 @@
 // object and Simulated is set.
 #include <cstdint>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 class b2Body;
 

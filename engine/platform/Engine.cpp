@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/ComponentRunner.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/ComponentRunner.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 

@@ -48,7 +48,8 @@ void Input::PressKey(Key key) {
 
 void Input::BeginFrame() {
     InputState& s = S();
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) t.phase = TouchPhase::Stationary;
     for (const Pending& e : s.events) {
         Touch* t = FindTouch(e.finger);

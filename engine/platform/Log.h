@@ -20,9 +20,13 @@ public:
     static void SetQuiet(bool quiet);
 
     template <class... A>
-    static void Info(const A&... parts) { Write(LogLevel::Info, Join(parts...)); }
+    static void Info(const A&... parts) {
+        Write(LogLevel::Info, Join(parts...));
+    }
     template <class... A>
-    static void Error(const A&... parts) { Write(LogLevel::Error, Join(parts...)); }
+    static void Error(const A&... parts) {
+        Write(LogLevel::Error, Join(parts...));
+    }
 
     template <class... A>
     static std::string Join(const A&... parts) {

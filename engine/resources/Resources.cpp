@@ -4,9 +4,9 @@
 #include <map>
 #include <sstream>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/video/Image.h"
 #include "engine/video/Sprite.h"
 

@@ -17,7 +17,6 @@ Queues& Q() {
     return q;
 }
 
-
 template <class Fn>
 void ForEachLiveComponent(Fn&& fn) {
     for (Scene* s : SceneManager::AllScenes()) {
@@ -108,9 +107,7 @@ void ComponentRunner::ProcessDestroyQueue() {
     for (Scene* s : SceneManager::AllScenes()) s->DropDestroyed();
 }
 
-bool ComponentRunner::HasPendingDestroys() {
-    return !Q().objectDestroys.empty() || !Q().componentDestroys.empty();
-}
+bool ComponentRunner::HasPendingDestroys() { return !Q().objectDestroys.empty() || !Q().componentDestroys.empty(); }
 
 void ComponentRunner::WakeScene(Scene& scene) {
     auto& objects = scene.objects_;

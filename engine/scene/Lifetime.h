@@ -42,7 +42,10 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     // True when the handle once pointed at something that has ended since.
     bool IsDestroyed() const { return ptr_ && watch_.expired(); }
-    void Reset() { ptr_ = nullptr; watch_.reset(); }
+    void Reset() {
+        ptr_ = nullptr;
+        watch_.reset();
+    }
 
     // Compares identity, alive or not (a destroyed target still equals its old handle).
     bool operator==(const Handle& o) const { return ptr_ == o.ptr_; }

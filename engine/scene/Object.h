@@ -118,8 +118,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : transform_.Children())
-            child->gameObject().CollectInChildren<T>(out, includeInactive);
+        for (Transform* child : transform_.Children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
     static std::vector<Scene*> SearchScenes();
 

@@ -5,8 +5,8 @@
 #include <exception>
 #include <map>
 
-#include "engine/scene/ComponentRunner.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/ComponentRunner.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 

@@ -117,9 +117,8 @@ NetworkReachability Device::ReachabilityFromInterfaces(const std::vector<Network
 }
 
 bool Device::IsWellFormedDeviceId(const std::string& id) {
-    return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
+    return id.size() == 32 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string Device::DeviceUniqueIdentifier() {
@@ -156,7 +155,9 @@ Appearance Device::SystemAppearance() {
 }
 
 void Device::SetPlatformOverride(std::optional<RuntimePlatform> platform) { O().platform = platform; }
-void Device::SetReachabilityOverride(std::optional<NetworkReachability> reachability) { O().reachability = reachability; }
+void Device::SetReachabilityOverride(std::optional<NetworkReachability> reachability) {
+    O().reachability = reachability;
+}
 void Device::SetAppearanceOverride(std::optional<Appearance> appearance) { O().appearance = appearance; }
 void Device::ResetOverrides() { O() = Overrides{}; }
 

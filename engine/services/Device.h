@@ -18,7 +18,7 @@ enum class Appearance { Unknown, Dark, Light };
 // One network interface as the system reports it.
 struct NetworkInterfaceState {
     std::string name;
-    bool up = false;        // administratively up and with a carrier
+    bool up = false;  // administratively up and with a carrier
     bool loopback = false;
 };
 

@@ -63,9 +63,8 @@ public:
 
 private:
     static ServiceSlot<ReviewService>& ReviewSlot() {
-        static ServiceSlot<ReviewService> slot([]() -> std::unique_ptr<ReviewService> {
-            return std::make_unique<LocalReviewService>();
-        });
+        static ServiceSlot<ReviewService> slot(
+            []() -> std::unique_ptr<ReviewService> { return std::make_unique<LocalReviewService>(); });
         return slot;
     }
     static ServiceSlot<UrlOpener>& UrlSlot() {
@@ -75,9 +74,8 @@ private:
         return slot;
     }
     static ServiceSlot<NativeBridge>& NativeSlot() {
-        static ServiceSlot<NativeBridge> slot([]() -> std::unique_ptr<NativeBridge> {
-            return std::make_unique<UnavailableNativeBridge>();
-        });
+        static ServiceSlot<NativeBridge> slot(
+            []() -> std::unique_ptr<NativeBridge> { return std::make_unique<UnavailableNativeBridge>(); });
         return slot;
     }
 };

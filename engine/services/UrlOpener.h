@@ -2,9 +2,9 @@
 // Opening a web page or a new mail by link. Only http:, https: and mailto: links are
 // opened; anything else is refused and logged. Every request answers exactly once.
 // LocalUrlOpener serves players on desktop builds; the test kit has a recording double.
+#include <sys/types.h>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace engine {

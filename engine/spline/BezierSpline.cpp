@@ -187,8 +187,8 @@ float BezierSpline::FindNearestPointTo(Vec3 worldPosition, int accuracy) const {
     for (int s = 0; s < segments; ++s) {
         const Point& p = points_[s];
         const Point& q = points_[(s + 1) % Count()];
-        world.push_back({tr.TransformPoint(p.position), tr.TransformPoint(p.following),
-                         tr.TransformPoint(q.preceding), tr.TransformPoint(q.position)});
+        world.push_back({tr.TransformPoint(p.position), tr.TransformPoint(p.following), tr.TransformPoint(q.preceding),
+                         tr.TransformPoint(q.position)});
     }
     auto sqrDistanceAt = [&](float t) {
         int segment = 0;

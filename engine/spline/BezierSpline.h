@@ -9,8 +9,8 @@
 // first point and t at or above 1 the last.
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

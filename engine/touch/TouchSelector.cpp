@@ -1,8 +1,8 @@
 #include "engine/touch/TouchSelector.h"
 
 #include "engine/platform/Input.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Object.h"
 #include "engine/touch/Selectable.h"
 
 namespace engine {

@@ -28,10 +28,8 @@ void PathAnimator::Play() {
 void PathAnimator::Pause() { tween_.Pause(); }
 
 void PathAnimator::Restart() {
-    if (tween_.IsActive())
-        tween_.Restart(false);
-    else
-        Play();
+    if (tween_.IsActive()) tween_.Restart(false);
+    else Play();
 }
 
 void PathAnimator::Kill() {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/tween/PathTween.h"
 
 namespace engine {

@@ -102,15 +102,11 @@ public:
     int CurrentWaypoint() const { return lastIndex_; }
 
 private:
-    Vec3 Read() const {
-        return options_.space == PathSpace::Local ? target_->LocalPosition() : target_->Position();
-    }
+    Vec3 Read() const { return options_.space == PathSpace::Local ? target_->LocalPosition() : target_->Position(); }
     void Write(Vec3 p) {
         if (alive_.expired()) return;
-        if (options_.space == PathSpace::Local)
-            target_->SetLocalPosition(p);
-        else
-            target_->SetPosition(p);
+        if (options_.space == PathSpace::Local) target_->SetLocalPosition(p);
+        else target_->SetPosition(p);
     }
     // The last mark at or before a distance.
     int IndexAt(double distance) const {

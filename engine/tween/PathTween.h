@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "engine/platform/Math.h"
-#include "engine/tween/Tween.h"
 #include "engine/spline/CatmullRomPath.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 

@@ -185,14 +185,10 @@ SequenceCore* Fillable(const std::shared_ptr<Core>& core, const char* what) {
 std::shared_ptr<Core> Joinable(const SequenceCore& sequence, const TweenRef& ref, const char* what) {
     std::shared_ptr<Core> tween = Access::Lock(ref);
     const char* problem = nullptr;
-    if (!tween || !IsAlive(*tween))
-        problem = "is not active";
-    else if (tween.get() == &sequence)
-        problem = "is the sequence itself";
-    else if (tween->parent)
-        problem = "is already in a sequence";
-    else if (tween->setupDone)
-        problem = "has already started";
+    if (!tween || !IsAlive(*tween)) problem = "is not active";
+    else if (tween.get() == &sequence) problem = "is the sequence itself";
+    else if (tween->parent) problem = "is already in a sequence";
+    else if (tween->setupDone) problem = "has already started";
     if (problem) {
         Log::Error("Tween: ", what, " of a tween that ", problem, "; ignored");
         return nullptr;
@@ -247,14 +243,16 @@ SequenceRef SequenceRef::Join(const TweenRef& tween) {
 SequenceRef SequenceRef::Insert(float at, const TweenRef& tween) {
     auto core = core_.lock();
     if (auto* s = Fillable(core, "Insert")) {
-        if (auto t = Joinable(*s, tween, "Insert")) s->AddTween(tween_detail::CleanTime(at, "insert time"), std::move(t), false);
+        if (auto t = Joinable(*s, tween, "Insert"))
+            s->AddTween(tween_detail::CleanTime(at, "insert time"), std::move(t), false);
     }
     return *this;
 }
 
 SequenceRef SequenceRef::InsertCallback(float at, std::function<void()> fn) {
     auto core = core_.lock();
-    if (auto* s = Fillable(core, "InsertCallback")) s->AddCall(tween_detail::CleanTime(at, "insert time"), std::move(fn), false);
+    if (auto* s = Fillable(core, "InsertCallback"))
+        s->AddCall(tween_detail::CleanTime(at, "insert time"), std::move(fn), false);
     return *this;
 }
 

@@ -88,13 +88,12 @@ TweenRef Tween::DelayedCall(float delay, std::function<void()> fn, bool ignoreTi
 
 TweenRef Tween::Float(float from, float to, float duration, std::function<void(float)> onValue) {
     auto value = std::make_shared<float>(from);
-    return To<float>(
-        [value] { return *value; },
-        [value, onValue = std::move(onValue)](float v) {
-            *value = v;
-            if (onValue) onValue(v);
-        },
-        to, duration);
+    return To<float>([value] { return *value; },
+                     [value, onValue = std::move(onValue)](float v) {
+                         *value = v;
+                         if (onValue) onValue(v);
+                     },
+                     to, duration);
 }
 
 SequenceRef Tween::Sequence() { return NewSequence(); }

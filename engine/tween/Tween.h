@@ -15,9 +15,9 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/tween/Ease.h"
-#include "engine/scene/Lifetime.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenRef.h"
 #include "engine/tween/detail/TweenValue.h"

@@ -149,10 +149,8 @@ void TweenControls<Self>::Pause() {
 template <class Self>
 void TweenControls<Self>::TogglePause() {
     if (auto t = Live()) {
-        if (t->playing)
-            CommandPause(*t);
-        else
-            CommandPlay(*t);
+        if (t->playing) CommandPause(*t);
+        else CommandPlay(*t);
     }
 }
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/tween/Ease.h"
-#include "engine/scene/Lifetime.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/detail/TweenCore.h"
 #include "engine/tween/detail/TweenValue.h"
 
@@ -142,8 +142,7 @@ public:
     // pausing; follow with Restart to play it again from there.
     TweenRef ChangeEndValue(float end, bool snapStartValue = false) { return ChangeEnd<float>(end, snapStartValue); }
     template <tween_detail::Tweenable T>
-        requires(!std::is_arithmetic_v<T>)
-    TweenRef ChangeEndValue(const T& end, bool snapStartValue = false) {
+    requires(!std::is_arithmetic_v<T>) TweenRef ChangeEndValue(const T& end, bool snapStartValue = false) {
         return ChangeEnd<T>(end, snapStartValue);
     }
 

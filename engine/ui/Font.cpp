@@ -30,9 +30,9 @@ std::vector<fs::path> DefaultCandidates(FontStyle style) {
 }
 
 struct Faces {
-    std::array<std::vector<fs::path>, 4> candidates{DefaultCandidates(FontStyle::Normal), DefaultCandidates(FontStyle::Bold),
-                                                    DefaultCandidates(FontStyle::Italic),
-                                                    DefaultCandidates(FontStyle::BoldItalic)};
+    std::array<std::vector<fs::path>, 4> candidates{
+        DefaultCandidates(FontStyle::Normal), DefaultCandidates(FontStyle::Bold), DefaultCandidates(FontStyle::Italic),
+        DefaultCandidates(FontStyle::BoldItalic)};
     std::map<std::pair<int, int>, std::unique_ptr<Font>> open;
     std::array<bool, 4> reported{};
     bool ttfReady = false;

@@ -13,8 +13,8 @@ class Object;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position;       // screen pixels, origin bottom-left
-    Vec2 pressPosition;  // where the finger went down
+    Vec2 position;             // screen pixels, origin bottom-left
+    Vec2 pressPosition;        // where the finger went down
     Object* target = nullptr;  // the topmost element hit when the finger went down
     Vec2 delta;                // movement since the last event of this finger (drags)
 };

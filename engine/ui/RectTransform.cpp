@@ -35,7 +35,8 @@ Rect RectTransform::LocalRect() const {
     if (const UICanvas* own = gameObject().GetComponent<UICanvas>()) size = own->Size();
     else if (const RectTransform* parent = ParentRect()) {
         const Vec2 ps = parent->LocalRect().Size();
-        size = {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+        size = {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     }
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }

@@ -6,8 +6,8 @@
 // the size is the anchors' span plus sizeDelta. The object's Transform adds its local
 // position (x, y), rotation and scale about the pivot on top, so that tweens of the
 // transform move, turn and scale UI too. The rect of a canvas's own object is the canvas.
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/video/Affine2.h"
 #include "engine/video/Rect.h"
 

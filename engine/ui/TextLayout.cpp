@@ -39,8 +39,8 @@ TextLayout TextLayout::AtSize(const std::vector<TextRun>& runs, int size, const 
     const Measure m{size};
     Font* regular = Font::Get(FontStyle::Normal, size);
     const float ascent = regular ? static_cast<float>(regular->Ascent()) : size * 0.8f;
-    const float lineHeight = (regular ? static_cast<float>(regular->LineHeight()) : size * 1.2f) *
-                             std::max(0.1f, settings.lineSpacing);
+    const float lineHeight =
+        (regular ? static_cast<float>(regular->LineHeight()) : size * 1.2f) * std::max(0.1f, settings.lineSpacing);
     const bool wrap = settings.wrap && boxWidth > 0;
 
     // Lines as lists of (char index, x). Spaces between words are placed only when a word
@@ -113,8 +113,9 @@ TextLayout TextLayout::AtSize(const std::vector<TextRun>& runs, int size, const 
     // A line's width ends at its last glyph's advance; trim spaces left at the end.
     for (Line& line : lines) {
         while (!line.placed.empty() && IsSpace(chars[line.placed.back().first].c)) line.placed.pop_back();
-        line.width = line.placed.empty() ? 0.0f
-                                         : line.placed.back().second + m.Advance(chars[line.placed.back().first], nullptr);
+        line.width = line.placed.empty()
+                         ? 0.0f
+                         : line.placed.back().second + m.Advance(chars[line.placed.back().first], nullptr);
     }
 
     out.height = lineHeight * static_cast<float>(lines.size());

@@ -89,8 +89,8 @@ RenderedText TextRenderer::Render(const TextLayout& layout, int boxWidth, int bo
     const float outline = std::max(0.0f, outlineFx.width);
     int margin = static_cast<int>(std::ceil(outline)) + 1;
     if (under.enabled)
-        margin += static_cast<int>(std::ceil(std::max(0.0f, under.softness) +
-                                             std::max(std::fabs(under.offset.x), std::fabs(under.offset.y))));
+        margin += static_cast<int>(
+            std::ceil(std::max(0.0f, under.softness) + std::max(std::fabs(under.offset.x), std::fabs(under.offset.y))));
     // The box and wherever the text reaches beyond it.
     float x0 = 0, y0 = 0, x1 = float(std::max(1, boxWidth)), y1 = float(std::max(1, boxHeight));
     for (const PlacedGlyph& g : layout.glyphs) {
@@ -146,7 +146,8 @@ RenderedText TextRenderer::Render(const TextLayout& layout, int boxWidth, int bo
     if (under.enabled) {
         const Mask soft = Blur(body, std::max(0.0f, under.softness));
         Mask shifted(w, h);
-        const int ox = static_cast<int>(std::lround(under.offset.x)), oy = static_cast<int>(std::lround(-under.offset.y));
+        const int ox = static_cast<int>(std::lround(under.offset.x)),
+                  oy = static_cast<int>(std::lround(-under.offset.y));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) shifted.Ref(x, y) = soft.At(x - ox, y - oy);
         out.underlay = ToImage(shifted);

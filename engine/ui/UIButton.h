@@ -3,10 +3,10 @@
 // raises OnClick while the button is interactable and no canvas group above it says
 // otherwise. While pressed its target graphic (the graphic on its object unless set) is
 // tinted with PressedColor; while not interactable with DisabledColor.
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {

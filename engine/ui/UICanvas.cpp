@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/scene/Object.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 

@@ -7,8 +7,8 @@
 // one is drawn as part of it.
 #include <cstdint>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // Colours the image on its object with a blend of two colours instead of one: Color1 at
 // the bottom (Vertical) or the left (Horizontal), Color2 at the other side. Both are
 // multiplied by the image's own colour.
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // Base of everything screen-space UI draws. A graphic draws into its object's rect
 // (RectTransform) at its colour times its tint (set by buttons) and the fade of the groups
 // above it; with raycastTarget it is something touches can hit.
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/video/Affine2.h"
 #include "engine/video/Canvas.h"
 #include "engine/video/Rect.h"
@@ -14,9 +14,9 @@ class RectTransform;
 
 struct UIDrawContext {
     Canvas& canvas;
-    Affine2 toFrame;   // the element's own space to frame pixels
-    Rect rect;         // the element's rect in its own space
-    float alpha = 1;   // product of the canvas groups above
+    Affine2 toFrame;       // the element's own space to frame pixels
+    Rect rect;             // the element's rect in its own space
+    float alpha = 1;       // product of the canvas groups above
     float pixelScale = 1;  // frame pixels per canvas unit
 };
 

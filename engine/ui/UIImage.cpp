@@ -41,7 +41,9 @@ std::vector<Vec2> Sector(float start, float sweep, bool clockwise) {
 }
 }  // namespace
 
-void UIImage::SetFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
+void UIImage::SetFillAmount(float amount) {
+    fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+}
 
 const Image* UIImage::Prepared(const Rect& source, Color from, Color to, bool gradient, bool vertical, float sweepStart,
                                float sweep) {
@@ -127,9 +129,9 @@ void UIImage::Draw(UIDrawContext& ctx) {
     };
     ImageDrawOptions options;
     if (useGradient || radial) {
-        const Image* prepared = Prepared(region, useGradient ? gradient->Color1() : Color::White(),
-                                         useGradient ? gradient->Color2() : Color::White(), useGradient, vertical, start,
-                                         sweep);
+        const Image* prepared =
+            Prepared(region, useGradient ? gradient->Color1() : Color::White(),
+                     useGradient ? gradient->Color2() : Color::White(), useGradient, vertical, start, sweep);
         options.source = crop({0, 0, float(prepared->Width()), float(prepared->Height())});
         options.tint = color;
         canvas.DrawImage(*prepared, dest, options);

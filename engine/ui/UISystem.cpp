@@ -5,8 +5,8 @@
 #include <map>
 
 #include "engine/platform/Input.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Time.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectMask2D.h"
@@ -173,7 +173,8 @@ void UISystem::ProcessInput() {
                     Send<IBeginDragHandler>(p.dragHandler.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
                     // Another object took the finger: the press ends without a click.
                     if (p.downHandler && p.downHandler.Get() != p.dragHandler.Get())
-                        Send<IPointerUpHandler>(p.downHandler.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+                        Send<IPointerUpHandler>(p.downHandler.Get(),
+                                                [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
                     if (p.downHandler.Get() != p.dragHandler.Get()) p.downHandler.Reset();
                     if (p.clickHandler.Get() != p.dragHandler.Get()) p.clickHandler.Reset();
                 }
@@ -193,7 +194,8 @@ void UISystem::ProcessInput() {
             Send<IPointerUpHandler>(p.downHandler.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             if (t.phase == TouchPhase::Ended && p.clickHandler &&
                 FindHandler<IPointerClickHandler>(Raycast(t.position)) == p.clickHandler.Get())
-                Send<IPointerClickHandler>(p.clickHandler.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+                Send<IPointerClickHandler>(p.clickHandler.Get(),
+                                           [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
             if (p.dragging && p.dragHandler)
                 Send<IEndDragHandler>(p.dragHandler.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         }

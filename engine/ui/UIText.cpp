@@ -27,7 +27,8 @@ TextLayout UIText::Layout(float scale) const {
     scale = scale > 0 ? scale : 1.0f;
     const RectTransform* rt = gameObject().GetComponent<RectTransform>();
     const Vec2 size = rt ? rt->Size() : Vec2{0, 0};
-    return TextLayout::Build(engine::RichText::Parse(text_, richText_, style_), Settings(scale), size.x * scale, size.y * scale);
+    return TextLayout::Build(engine::RichText::Parse(text_, richText_, style_), Settings(scale), size.x * scale,
+                             size.y * scale);
 }
 
 float UIText::FontSize() const {
@@ -66,9 +67,8 @@ void UIText::Draw(UIDrawContext& ctx) {
     }
     // The images' pixels back in the element's own units; rows run down from the box's top.
     const float k = 1.0f / cachedScale_;
-    const Rect dest{ctx.rect.x + float(cached_.left) * k,
-                    ctx.rect.YMax() - float(cached_.top + cached_.height) * k, float(cached_.width) * k,
-                    float(cached_.height) * k};
+    const Rect dest{ctx.rect.x + float(cached_.left) * k, ctx.rect.YMax() - float(cached_.top + cached_.height) * k,
+                    float(cached_.width) * k, float(cached_.height) * k};
     ImageDrawOptions options;
     const float groupAlpha = ctx.alpha * Tint().a;
     if (cached_.underlay) {

@@ -54,9 +54,8 @@ NEMBRA_AVX2_INLINE void SpanPairs(const uint32_t* p0, const uint32_t* p1, const 
 
 // Four pixels in 16-bit channels: the 2x2 texels (a b / c d) mixed, tinted and, for alpha
 // blending, laid over dst16.
-NEMBRA_AVX2_INLINE __m256i SpanHalf(__m256i a, __m256i b, __m256i c, __m256i d, __m256i wxh, __m256i wyh,
-                                    __m256i dst16, __m256i tintV, bool plainTint, bool alpha, bool edges,
-                                    __m256i cov16) {
+NEMBRA_AVX2_INLINE __m256i SpanHalf(__m256i a, __m256i b, __m256i c, __m256i d, __m256i wxh, __m256i wyh, __m256i dst16,
+                                    __m256i tintV, bool plainTint, bool alpha, bool edges, __m256i cov16) {
     const __m256i c256 = _mm256_set1_epi16(256);
     const __m256i iwy = _mm256_sub_epi16(c256, wyh), iwx = _mm256_sub_epi16(c256, wxh);
     const __m256i vl = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, iwy), _mm256_mullo_epi16(c, wyh)), 8);
@@ -65,7 +64,8 @@ NEMBRA_AVX2_INLINE __m256i SpanHalf(__m256i a, __m256i b, __m256i c, __m256i d, 
     if (!plainTint) col = _mm256_srli_epi16(_mm256_mullo_epi16(col, tintV), 8);
     if (edges) col = _mm256_srli_epi16(_mm256_mullo_epi16(col, cov16), 8);  // 256 inside: no change
     if (!alpha) return col;
-    const __m256i al = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(col, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i al =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(col, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     const __m256i f = _mm256_sub_epi16(c256, _mm256_add_epi16(al, _mm256_srli_epi16(al, 7)));
     return _mm256_add_epi16(col, _mm256_srli_epi16(_mm256_mullo_epi16(dst16, f), 8));
 }
@@ -90,7 +90,8 @@ NEMBRA_AVX2_INLINE __m256i SpanCoverage(int x, const SpanEdges& e) {
     __m256 cv = _mm256_add_ps(_mm256_div_ps(_mm256_min_ps(v, _mm256_sub_ps(one, v)), _mm256_set1_ps(e.gv)), half);
     cu = _mm256_min_ps(_mm256_max_ps(cu, zero), one);
     cv = _mm256_min_ps(_mm256_max_ps(cv, zero), one);
-    __m256i cov = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(cu, cv), _mm256_set1_ps(256.0f)), half));
+    __m256i cov =
+        _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(cu, cv), _mm256_set1_ps(256.0f)), half));
     const __m256i inner = _mm256_and_si256(_mm256_cmpgt_epi32(xs, _mm256_set1_epi32(e.inS - 1)),
                                            _mm256_cmpgt_epi32(_mm256_set1_epi32(e.inE), xs));
     cov = _mm256_blendv_epi8(cov, _mm256_set1_epi32(256), inner);
@@ -100,11 +101,11 @@ NEMBRA_AVX2_INLINE __m256i SpanCoverage(int x, const SpanEdges& e) {
 // The bilinear image span [x, xe) of one row, eight pixels at a time: the same integer
 // arithmetic (and float edge coverage) as the one-pixel path, so both give the same pixels.
 // fs and ft are the 16.16 texel position at x.
-__attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int xe, int32_t fs, int32_t ft,
-                                                     int32_t dfs, int32_t dft, const uint32_t* tex, int texW, int rx0,
-                                                     int rx1, int ry0, int ry1, unsigned innerW, unsigned innerH,
-                                                     const pixel::Tint& tint, bool plainTint, bool alpha,
-                                                     const SpanEdges& edge) {
+__attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int xe, int32_t fs, int32_t ft, int32_t dfs,
+                                                      int32_t dft, const uint32_t* tex, int texW, int rx0, int rx1,
+                                                      int ry0, int ry1, unsigned innerW, unsigned innerH,
+                                                      const pixel::Tint& tint, bool plainTint, bool alpha,
+                                                      const SpanEdges& edge) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i stepS = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(dfs) * 8u));
     const __m256i stepT = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(dft) * 8u));
@@ -172,15 +173,16 @@ __attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int 
         const bool edges = x < edge.inS || x + 8 > edge.inE;
         const __m256i cov = edges ? SpanCoverage(x, edge) : zero;
         __m256i* out = reinterpret_cast<__m256i*>(row + x);
-        const __m256i dst = whole ? _mm256_loadu_si256(out) : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), keep);
-        const __m256i lo = SpanHalf(_mm256_unpacklo_epi8(tl, zero), _mm256_unpacklo_epi8(tr, zero), _mm256_unpacklo_epi8(bl, zero),
-                                _mm256_unpacklo_epi8(br, zero), _mm256_unpacklo_epi32(wx, wx), _mm256_unpacklo_epi32(wy, wy),
-                                    _mm256_unpacklo_epi8(dst, zero), tintV, plainTint, alpha, edges,
-                                    _mm256_unpacklo_epi32(cov, cov));
-        const __m256i hi = SpanHalf(_mm256_unpackhi_epi8(tl, zero), _mm256_unpackhi_epi8(tr, zero), _mm256_unpackhi_epi8(bl, zero),
-                                _mm256_unpackhi_epi8(br, zero), _mm256_unpackhi_epi32(wx, wx), _mm256_unpackhi_epi32(wy, wy),
-                                    _mm256_unpackhi_epi8(dst, zero), tintV, plainTint, alpha, edges,
-                                    _mm256_unpackhi_epi32(cov, cov));
+        const __m256i dst =
+            whole ? _mm256_loadu_si256(out) : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), keep);
+        const __m256i lo =
+            SpanHalf(_mm256_unpacklo_epi8(tl, zero), _mm256_unpacklo_epi8(tr, zero), _mm256_unpacklo_epi8(bl, zero),
+                     _mm256_unpacklo_epi8(br, zero), _mm256_unpacklo_epi32(wx, wx), _mm256_unpacklo_epi32(wy, wy),
+                     _mm256_unpacklo_epi8(dst, zero), tintV, plainTint, alpha, edges, _mm256_unpacklo_epi32(cov, cov));
+        const __m256i hi =
+            SpanHalf(_mm256_unpackhi_epi8(tl, zero), _mm256_unpackhi_epi8(tr, zero), _mm256_unpackhi_epi8(bl, zero),
+                     _mm256_unpackhi_epi8(br, zero), _mm256_unpackhi_epi32(wx, wx), _mm256_unpackhi_epi32(wy, wy),
+                     _mm256_unpackhi_epi8(dst, zero), tintV, plainTint, alpha, edges, _mm256_unpackhi_epi32(cov, cov));
         const __m256i packed = _mm256_packus_epi16(lo, hi);
         const __m256i result = alpha ? packed : _mm256_adds_epu8(packed, dst);
         if (whole) _mm256_storeu_si256(out, result);
@@ -356,8 +358,12 @@ void FillLut(uint32_t* lut, Color from, Color to) {
 }
 
 // Floor and ceiling as ints, safe for any float (NaN reads as 0).
-int FloorInt(float v) { return v > -1e8f ? (v < 1e8f ? static_cast<int>(std::floor(v)) : 100000000) : (v == v ? -100000000 : 0); }
-int CeilInt(float v) { return v > -1e8f ? (v < 1e8f ? static_cast<int>(std::ceil(v)) : 100000000) : (v == v ? -100000000 : 0); }
+int FloorInt(float v) {
+    return v > -1e8f ? (v < 1e8f ? static_cast<int>(std::floor(v)) : 100000000) : (v == v ? -100000000 : 0);
+}
+int CeilInt(float v) {
+    return v > -1e8f ? (v < 1e8f ? static_cast<int>(std::ceil(v)) : 100000000) : (v == v ? -100000000 : 0);
+}
 
 int CircleSegments(float radiusPixels) {
     if (!(radiusPixels > 1.0f)) return 8;
@@ -376,7 +382,8 @@ float SignedArea(std::span<const Vec2> p) {
 // False when a user-space box, mapped to the frame, misses the clip rectangle.
 bool Canvas::Touches(Vec2 mn, Vec2 mx) const {
     if (clip_.Empty()) return false;
-    const Vec2 c[4] = {transform_.Apply(mn), transform_.Apply({mx.x, mn.y}), transform_.Apply(mx), transform_.Apply({mn.x, mx.y})};
+    const Vec2 c[4] = {transform_.Apply(mn), transform_.Apply({mx.x, mn.y}), transform_.Apply(mx),
+                       transform_.Apply({mn.x, mx.y})};
     float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
     for (const Vec2& p : c) {
         x0 = std::min(x0, p.x);
@@ -726,7 +733,8 @@ void Canvas::DrawPolyline(std::span<const Vec2> points, bool loop, float startWi
         // A mitre reaching further along the line than half a neighbouring segment would
         // fold that segment's outline over itself.
         const float reach = std::fabs(Vec2::Dot(mitre, dOut));
-        const float lenIn = hasPrev ? Vec2::Distance(p[i], prev) : 1e30f, lenOut = hasNext ? Vec2::Distance(p[i], next) : 1e30f;
+        const float lenIn = hasPrev ? Vec2::Distance(p[i], prev) : 1e30f,
+                    lenOut = hasNext ? Vec2::Distance(p[i], next) : 1e30f;
         if (m.SqrLength() < 0.5f || cosHalf < 0.5f || reach > 0.5f * std::min(lenIn, lenOut)) {
             offset[i] = nOut * half;  // turn too sharp for a mitre
             roundJoint[i] = true;
@@ -849,7 +857,8 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
     const float pxU = std::sqrt(m.a * m.a + m.b * m.b), pxV = std::sqrt(m.c * m.c + m.d * m.d);
     const float texelsPerPixel = std::max(src.width / std::max(pxU, 1e-6f), src.height / std::max(pxV, 1e-6f));
     int level = 0;
-    if (texelsPerPixel >= 2.0f) level = std::min(image.LevelCount() - 1, static_cast<int>(std::floor(std::log2(texelsPerPixel))));
+    if (texelsPerPixel >= 2.0f)
+        level = std::min(image.LevelCount() - 1, static_cast<int>(std::floor(std::log2(texelsPerPixel))));
     const Image::Level lv = image.GetLevel(level);
     const float scale = 1.0f / static_cast<float>(1 << level);
     const int rx0 = std::clamp(static_cast<int>(std::floor(src.x * scale)), 0, lv.width - 1);
@@ -936,7 +945,8 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
                                                 static_cast<short>(tint.g), static_cast<short>(tint.b));
 #if defined(NEMBRA_CANVAS_AVX2)
             if (HasAvx2() && xe - xs >= 4) {
-                const SpanEdges spanEdges{inS, inE, inv.a, uRow, inv.b, vRow, std::max(gu, 1e-12f), std::max(gv, 1e-12f)};
+                const SpanEdges spanEdges{
+                    inS, inE, inv.a, uRow, inv.b, vRow, std::max(gu, 1e-12f), std::max(gv, 1e-12f)};
                 BilinearSpanAvx2(row, xs, xe, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint,
                                  plainTint, alpha, spanEdges);
                 continue;
@@ -959,11 +969,13 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
                 }
                 if ((_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(top, bottom), zero)) & 0xFF) == 0xFF) continue;
                 const int wyRaw = (ft >> 8) & 0xFF, wxRaw = (fs >> 8) & 0xFF;
-                const short wy = static_cast<short>(wyRaw + (wyRaw >> 7)), wx = static_cast<short>(wxRaw + (wxRaw >> 7));
+                const short wy = static_cast<short>(wyRaw + (wyRaw >> 7)),
+                            wx = static_cast<short>(wxRaw + (wxRaw >> 7));
                 const __m128i t16 = _mm_unpacklo_epi8(top, zero), b16 = _mm_unpacklo_epi8(bottom, zero);
-                const __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t16, _mm_set1_epi16(static_cast<short>(256 - wy))),
-                                                               _mm_mullo_epi16(b16, _mm_set1_epi16(wy))),
-                                                 8);
+                const __m128i v =
+                    _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t16, _mm_set1_epi16(static_cast<short>(256 - wy))),
+                                                 _mm_mullo_epi16(b16, _mm_set1_epi16(wy))),
+                                   8);
                 const short iwx = static_cast<short>(256 - wx);
                 const __m128i m = _mm_mullo_epi16(v, _mm_set_epi16(wx, wx, wx, wx, iwx, iwx, iwx, iwx));
                 __m128i c = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
@@ -982,7 +994,8 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
                     dst = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(r, zero)));
                 } else {
                     const __m128i s8 = _mm_packus_epi16(c, zero);
-                    dst = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_adds_epu8(s8, _mm_cvtsi32_si128(static_cast<int>(dst)))));
+                    dst = static_cast<uint32_t>(
+                        _mm_cvtsi128_si32(_mm_adds_epu8(s8, _mm_cvtsi32_si128(static_cast<int>(dst)))));
                 }
             }
             continue;
@@ -992,7 +1005,8 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
             uint32_t c;
             if (bilinear) {
                 const int ix = fs >> 16, iy = ft >> 16;
-                const uint32_t wx = static_cast<uint32_t>((fs >> 8) & 0xFF), wy = static_cast<uint32_t>((ft >> 8) & 0xFF);
+                const uint32_t wx = static_cast<uint32_t>((fs >> 8) & 0xFF),
+                               wy = static_cast<uint32_t>((ft >> 8) & 0xFF);
                 uint32_t p00, p01, p10, p11;
                 if (static_cast<unsigned>(ix - rx0) < innerW && static_cast<unsigned>(iy - ry0) < innerH) {
                     const uint32_t* rA = tex + size_t(iy) * texW + ix;

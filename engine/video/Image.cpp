@@ -67,7 +67,8 @@ std::shared_ptr<Image> Image::FromSurface(const SDL_Surface* surface) {
     auto image = Create(argb->w, argb->h);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + size_t(y) * argb->pitch);
+        const auto* src =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + size_t(y) * argb->pitch);
         uint32_t* dst = image->pixels_.data() + size_t(y) * image->width_;
         for (int x = 0; x < argb->w; ++x) dst[x] = Premultiply(src[x]);
     }
@@ -121,7 +122,8 @@ bool Image::SavePng(const std::filesystem::path& file) const {
 
 int Image::LevelCount() const {
     int count = 1;
-    for (int w = width_, h = height_; w / 2 >= kSmallestLevelSide && h / 2 >= kSmallestLevelSide; w /= 2, h /= 2) ++count;
+    for (int w = width_, h = height_; w / 2 >= kSmallestLevelSide && h / 2 >= kSmallestLevelSide; w /= 2, h /= 2)
+        ++count;
     return count;
 }
 

@@ -15,7 +15,9 @@ namespace engine {
 class Material {
 public:
     explicit Material(std::string name = {}) : name_(std::move(name)) {}
-    static std::shared_ptr<Material> Create(std::string name = {}) { return std::make_shared<Material>(std::move(name)); }
+    static std::shared_ptr<Material> Create(std::string name = {}) {
+        return std::make_shared<Material>(std::move(name));
+    }
     // A separate copy with the same properties.
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 

@@ -107,8 +107,8 @@ private:
     std::atomic<int> pending_{0};  // pieces of the batch not yet done
     std::atomic<int> active_{0};   // workers inside the current batch
     std::atomic<int> next_{0};
-    uint64_t batch_ = 0;                    // guarded by mutex_
-    std::atomic<uint64_t> published_{0};    // batch_, for the workers' spin
+    uint64_t batch_ = 0;                  // guarded by mutex_
+    std::atomic<uint64_t> published_{0};  // batch_, for the workers' spin
     bool stop_ = false;
     std::atomic<bool> stopFlag_{false};
 };

@@ -122,9 +122,9 @@ void ParticleSystem::Simulate(float dt) {
         p.velocity.y -= gravity_ * kGravity * dt;
         p.position += p.velocity * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
     if (playing_ && emitting_) {
         float from = time_;
         float remaining = dt;

@@ -4,8 +4,8 @@
 // world and before the screen-space pass.
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

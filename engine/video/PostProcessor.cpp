@@ -65,7 +65,8 @@ void BoxPass(const float* src, float* dst, int n, int stride, int radius) {
 // The same running-sum box blur down the columns [e0, e1) (floats) of a rows x stride
 // buffer, all columns of a row at once: each column sees exactly the sums BoxPass would
 // make, in the same order, while the rows are read one after the other.
-void BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int e1, int radius, std::vector<float>& sums) {
+void BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int e1, int radius,
+                 std::vector<float>& sums) {
     const int n = e1 - e0;
     if (n <= 0) return;
     if (radius <= 0 || rows <= 1) {
@@ -114,42 +115,42 @@ void PostProcessor::DownsampleRows(const Canvas& frame, int qyBegin, int qyEnd) 
     const uint32_t* px = frame.Pixels();
     // Each quarter pixel is the mean of the 2x2 pixels at the middle of its 4x4 block.
     {
-    for (int qy = qyBegin; qy < qyEnd; ++qy) {
-        const int y0 = std::min(h - 1, qy * kFactor + 1), y1 = std::min(h - 1, y0 + 1);
-        const uint32_t* r0 = px + size_t(y0) * w;
-        const uint32_t* r1 = px + size_t(y1) * w;
-        float* out = quarter_.data() + size_t(qy) * qw_ * 3;
-        int qx = 0;
+        for (int qy = qyBegin; qy < qyEnd; ++qy) {
+            const int y0 = std::min(h - 1, qy * kFactor + 1), y1 = std::min(h - 1, y0 + 1);
+            const uint32_t* r0 = px + size_t(y0) * w;
+            const uint32_t* r1 = px + size_t(y1) * w;
+            float* out = quarter_.data() + size_t(qy) * qw_ * 3;
+            int qx = 0;
 #if defined(__SSE2__)
-        // Four quarter pixels' worth of sums in 16-bit lanes; each store of four floats runs
-        // one into the next quarter pixel, which is written after it (the row's last
-        // quarter pixel is left to the loop below).
-        const __m128i zero = _mm_setzero_si128();
-        const __m128 k = _mm_set1_ps(0.25f * kInv255);
-        for (; qx + 1 < qw_ && qx * kFactor + 2 <= w - 1; ++qx) {
-            const int x0 = qx * kFactor + 1;
-            const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0)), zero);
-            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0)), zero);
-            const __m128i ab = _mm_add_epi16(a, b);
-            const __m128i sum = _mm_unpacklo_epi16(_mm_add_epi16(ab, _mm_srli_si128(ab, 8)), zero);  // b g r a
-            const __m128 v = _mm_mul_ps(_mm_cvtepi32_ps(sum), k);
-            _mm_storeu_ps(out + qx * 3, _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)));
-        }
-#endif
-        for (; qx < qw_; ++qx) {
-            const int x0 = std::min(w - 1, qx * kFactor + 1), x1 = std::min(w - 1, x0 + 1);
-            const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
-            uint32_t r = 0, g = 0, b = 0;
-            for (uint32_t v : q) {
-                r += (v >> 16) & 0xFF;
-                g += (v >> 8) & 0xFF;
-                b += v & 0xFF;
+            // Four quarter pixels' worth of sums in 16-bit lanes; each store of four floats runs
+            // one into the next quarter pixel, which is written after it (the row's last
+            // quarter pixel is left to the loop below).
+            const __m128i zero = _mm_setzero_si128();
+            const __m128 k = _mm_set1_ps(0.25f * kInv255);
+            for (; qx + 1 < qw_ && qx * kFactor + 2 <= w - 1; ++qx) {
+                const int x0 = qx * kFactor + 1;
+                const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0)), zero);
+                const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0)), zero);
+                const __m128i ab = _mm_add_epi16(a, b);
+                const __m128i sum = _mm_unpacklo_epi16(_mm_add_epi16(ab, _mm_srli_si128(ab, 8)), zero);  // b g r a
+                const __m128 v = _mm_mul_ps(_mm_cvtepi32_ps(sum), k);
+                _mm_storeu_ps(out + qx * 3, _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)));
             }
-            out[qx * 3 + 0] = r * (0.25f * kInv255);
-            out[qx * 3 + 1] = g * (0.25f * kInv255);
-            out[qx * 3 + 2] = b * (0.25f * kInv255);
+#endif
+            for (; qx < qw_; ++qx) {
+                const int x0 = std::min(w - 1, qx * kFactor + 1), x1 = std::min(w - 1, x0 + 1);
+                const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
+                uint32_t r = 0, g = 0, b = 0;
+                for (uint32_t v : q) {
+                    r += (v >> 16) & 0xFF;
+                    g += (v >> 8) & 0xFF;
+                    b += v & 0xFF;
+                }
+                out[qx * 3 + 0] = r * (0.25f * kInv255);
+                out[qx * 3 + 1] = g * (0.25f * kInv255);
+                out[qx * 3 + 2] = b * (0.25f * kInv255);
+            }
         }
-    }
     }
 }
 
@@ -176,11 +177,13 @@ void PostProcessor::BlurColumnsDown(std::vector<float>& buf, int r) {
     const int lines = (stride + 15) / 16;
     const int bands = std::clamp(lines, 1, ParallelFor::ThreadCount());
     ParallelFor::Run(bands, [&](int band) {
-        const int e0 = std::min(stride, lines * band / bands * 16), e1 = std::min(stride, lines * (band + 1) / bands * 16);
+        const int e0 = std::min(stride, lines * band / bands * 16),
+                  e1 = std::min(stride, lines * (band + 1) / bands * 16);
         if (e1 <= e0) return;
         const float* result = BlurColumnBand(buf.data(), stride, e0, e1, r);
         for (int y = 0; y < qh_; ++y)
-            std::copy(result + size_t(y) * (e1 - e0), result + size_t(y + 1) * (e1 - e0), buf.data() + size_t(y) * stride + e0);
+            std::copy(result + size_t(y) * (e1 - e0), result + size_t(y + 1) * (e1 - e0),
+                      buf.data() + size_t(y) * stride + e0);
     });
 }
 
@@ -190,7 +193,8 @@ const float* PostProcessor::BlurColumnBand(const float* buf, int stride, int e0,
     thread_local std::vector<float> a, b, sums;
     const int bw = e1 - e0;
     a.resize(size_t(bw) * qh_);
-    for (int y = 0; y < qh_; ++y) std::copy(buf + size_t(y) * stride + e0, buf + size_t(y) * stride + e1, a.data() + size_t(y) * bw);
+    for (int y = 0; y < qh_; ++y)
+        std::copy(buf + size_t(y) * stride + e0, buf + size_t(y) * stride + e1, a.data() + size_t(y) * bw);
     if (r <= 0) return a.data();
     b.resize(a.size());
     BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums);
@@ -215,24 +219,27 @@ bool HasAvx2() { return CpuHasAvx2(); }
 __attribute__((target("avx2"))) int AddRowAvx2(uint32_t* row, const uint32_t* mix, int qw, int w) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i wLo = _mm256_setr_epi16(32, 32, 32, 32, 96, 96, 96, 96, 32, 32, 32, 32, 96, 96, 96, 96);
-    const __m256i wHi = _mm256_setr_epi16(160, 160, 160, 160, 224, 224, 224, 224, 160, 160, 160, 160, 224, 224, 224, 224);
+    const __m256i wHi =
+        _mm256_setr_epi16(160, 160, 160, 160, 224, 224, 224, 224, 160, 160, 160, 160, 224, 224, 224, 224);
     const __m256i c256 = _mm256_set1_epi16(256);
     const __m256i iLo = _mm256_sub_epi16(c256, wLo), iHi = _mm256_sub_epi16(c256, wHi);
     int q = 0;
     for (; q + 2 < qw && 4 * q + 10 <= w; q += 2) {
         const uint32_t m0 = mix[q], m1 = mix[q + 1], m2 = mix[q + 2];
         if ((m0 | m1 | m2) == 0) continue;
-        const __m256i l = _mm256_setr_epi32(static_cast<int>(m0), static_cast<int>(m0), static_cast<int>(m0),
-                                            static_cast<int>(m0), static_cast<int>(m1), static_cast<int>(m1),
-                                            static_cast<int>(m1), static_cast<int>(m1));
-        const __m256i r = _mm256_setr_epi32(static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1),
-                                            static_cast<int>(m1), static_cast<int>(m2), static_cast<int>(m2),
-                                            static_cast<int>(m2), static_cast<int>(m2));
+        const __m256i l =
+            _mm256_setr_epi32(static_cast<int>(m0), static_cast<int>(m0), static_cast<int>(m0), static_cast<int>(m0),
+                              static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1));
+        const __m256i r =
+            _mm256_setr_epi32(static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1),
+                              static_cast<int>(m2), static_cast<int>(m2), static_cast<int>(m2), static_cast<int>(m2));
         // Within each 128-bit lane: pixels 0-1 (and 4-5) low, 2-3 (and 6-7) high.
         const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(l, zero), iLo),
-                                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(r, zero), wLo)), 8);
+                                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(r, zero), wLo)),
+                                             8);
         const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(l, zero), iHi),
-                                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(r, zero), wHi)), 8);
+                                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(r, zero), wHi)),
+                                             8);
         __m256i* dst = reinterpret_cast<__m256i*>(row + 4 * q + 2);
         _mm256_storeu_si256(dst, _mm256_adds_epu8(_mm256_loadu_si256(dst), _mm256_packus_epi16(lo, hi)));
     }
@@ -252,9 +259,11 @@ bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, 
         const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + q));
         const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + q));
         const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), fa),
-                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), fb)), 8);
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), fb)),
+                                          8);
         const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), fa),
-                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), fb)), 8);
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), fb)),
+                                          8);
         const __m128i r = _mm_packus_epi16(lo, hi);
         anyV = _mm_or_si128(anyV, r);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + q), r);
@@ -272,8 +281,8 @@ bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, 
 // PackRgb without the alpha byte, gain given as (b, g, r, 0).
 inline uint32_t PackRgbSse(const float* c, __m128 gainBgr) {
     __m128 v = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c)));  // r g 0 0
-    v = _mm_movelh_ps(v, _mm_load_ss(c + 2));                                            // r g b 0
-    v = _mm_mul_ps(_mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)), gainBgr);              // b g r 0
+    v = _mm_movelh_ps(v, _mm_load_ss(c + 2));                                           // r g b 0
+    v = _mm_mul_ps(_mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)), gainBgr);             // b g r 0
     v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
     const __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
     const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(i, i), _mm_setzero_si128());
@@ -341,7 +350,8 @@ void PostProcessor::UpsampleReplace(Canvas& frame, const std::vector<float>& src
                     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
                     __m128i* dst = reinterpret_cast<__m128i*>(row + x);
                     const __m128i d = _mm_loadu_si128(dst);
-                    _mm_storeu_si128(dst, _mm_or_si128(_mm_and_si128(d, alphaMask), _mm_andnot_si128(alphaMask, Quarter4(l, r))));
+                    _mm_storeu_si128(
+                        dst, _mm_or_si128(_mm_and_si128(d, alphaMask), _mm_andnot_si128(alphaMask, Quarter4(l, r))));
                     continue;
                 }
 #endif

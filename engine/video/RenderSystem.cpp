@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Object.h"
 #include "engine/video/ParallelFor.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/Renderer.h"
@@ -36,8 +36,8 @@ RenderSystem::RenderSystem(VideoSystem& video) : video_(video) {}
 RenderSystem::~RenderSystem() { Engine::RemoveSystem(this); }
 
 Affine2 RenderSystem::ScreenToFrame(const Canvas& frame) {
-    return Affine2::Scale({static_cast<float>(frame.Width()) / Screen::Width(),
-                           static_cast<float>(frame.Height()) / Screen::Height()});
+    return Affine2::Scale(
+        {static_cast<float>(frame.Width()) / Screen::Width(), static_cast<float>(frame.Height()) / Screen::Height()});
 }
 
 Affine2 RenderSystem::WorldToFrame(const Camera& camera, const Canvas& frame) {

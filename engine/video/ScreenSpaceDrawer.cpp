@@ -28,7 +28,8 @@ void ScreenSpaceDrawer::Register(ScreenSpaceDrawer* drawer) {
 
 void ScreenSpaceDrawer::Unregister(ScreenSpaceDrawer* drawer) {
     auto& list = D().list;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.drawer == drawer; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.drawer == drawer; }),
+               list.end());
 }
 
 bool ScreenSpaceDrawer::IsRegistered(const ScreenSpaceDrawer* drawer) {

@@ -35,8 +35,11 @@ float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 }  // namespace
 
 Sprite::Sprite(std::shared_ptr<Image> image, Rect rect, Vec2 pivot, float pixelsPerUnit, std::string name)
-    : image_(image ? std::move(image) : WhiteSquareImage(4)), rect_(rect), pivot_(pivot),
-      pixelsPerUnit_(pixelsPerUnit > 1e-4f ? pixelsPerUnit : kDefaultPixelsPerUnit), name_(std::move(name)) {
+    : image_(image ? std::move(image) : WhiteSquareImage(4)),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit > 1e-4f ? pixelsPerUnit : kDefaultPixelsPerUnit),
+      name_(std::move(name)) {
     const Rect whole{0, 0, static_cast<float>(image_->Width()), static_cast<float>(image_->Height())};
     if (rect_.Empty()) rect_ = whole;
     rect_.x = std::clamp(rect_.x, 0.0f, whole.width);
@@ -46,7 +49,8 @@ Sprite::Sprite(std::shared_ptr<Image> image, Rect rect, Vec2 pivot, float pixels
     if (rect_.Empty()) rect_ = whole;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Image> image, float pixelsPerUnit, Vec2 pivot, std::string name) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Image> image, float pixelsPerUnit, Vec2 pivot,
+                                       std::string name) {
     return std::make_shared<Sprite>(std::move(image), Rect{}, pivot, pixelsPerUnit, std::move(name));
 }
 
@@ -80,7 +84,9 @@ std::shared_ptr<Sprite> Sprite::Square(int size, float pixelsPerUnit) {
 std::shared_ptr<Sprite> Sprite::Circle(int diameter, float pixelsPerUnit) {
     diameter = std::clamp(diameter, 3, kMaxProceduralSide);
     const float d = static_cast<float>(diameter);
-    auto image = Paint(diameter, diameter, [&](Canvas& c) { c.FillDisc({d * 0.5f, d * 0.5f}, d * 0.5f - 1.0f, Color::White()); });
+    auto image = Paint(diameter, diameter, [&](Canvas& c) {
+        c.FillDisc({d * 0.5f, d * 0.5f}, d * 0.5f - 1.0f, Color::White());
+    });
     return Create(std::move(image), pixelsPerUnit, {0.5f, 0.5f}, "Circle");
 }
 
@@ -89,7 +95,9 @@ std::shared_ptr<Sprite> Sprite::Ring(int diameter, float thickness, float pixels
     const float d = static_cast<float>(diameter);
     const float outer = d * 0.5f - 1.0f;
     const float inner = std::max(0.0f, outer - std::max(0.5f, thickness));
-    auto image = Paint(diameter, diameter, [&](Canvas& c) { c.FillRing({d * 0.5f, d * 0.5f}, inner, outer, Color::White()); });
+    auto image = Paint(diameter, diameter, [&](Canvas& c) {
+        c.FillRing({d * 0.5f, d * 0.5f}, inner, outer, Color::White());
+    });
     return Create(std::move(image), pixelsPerUnit, {0.5f, 0.5f}, "Ring");
 }
 

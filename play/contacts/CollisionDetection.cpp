@@ -1,11 +1,11 @@
 #include "play/contacts/CollisionDetection.h"
 
+#include "core/registry/OrbitLook.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "engine/physics/Collider2D.h"
 #include "play/contacts/ContactRules.h"
-#include "core/registry/OrbitLook.h"
 #include "play/player/Orbitor.h"
 #include "play/player/PlayerController.h"
 

@@ -1,8 +1,8 @@
 #include "play/contacts/CollisionFullDetection.h"
 
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
-#include "engine/physics/Collider2D.h"
 #include "play/contacts/ContactRules.h"
 #include "play/player/PlayerController.h"
 
@@ -11,8 +11,7 @@ namespace ProjectNembra {
 void CollisionFullDetection::Awake() {
     playerController = engine::Object::FindObjectOfType<PlayerController>();
     if (!playerController) {
-        engine::Log::Error("CollisionFullDetection on '" + gameObject().Name() +
-                           "': no PlayerController in the scene");
+        engine::Log::Error("CollisionFullDetection on '" + gameObject().Name() + "': no PlayerController in the scene");
         return;
     }
     if (MakeSafeStart) playerController->isFinished = true;

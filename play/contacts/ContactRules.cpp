@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/registry/Gaming.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-#include "engine/haptics/Haptics.h"
 #include "play/contacts/DeathEffect.h"
-#include "play/sound/EventBasedSoundEffect.h"
 #include "play/player/OrbitDots.h"
 #include "play/player/Orbitor.h"
 #include "play/player/PlayerController.h"
+#include "play/sound/EventBasedSoundEffect.h"
 
 namespace ProjectNembra {
 

@@ -1,9 +1,9 @@
 #include "play/contacts/ObstacleAlert.h"
 
-#include "engine/scene/Object.h"
-#include "engine/tween/Tween.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
 
 namespace ProjectNembra {
 

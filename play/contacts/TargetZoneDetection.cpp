@@ -1,11 +1,11 @@
 #include "play/contacts/TargetZoneDetection.h"
 
 #include "core/registry/Gaming.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-#include "engine/haptics/Haptics.h"
-#include "engine/physics/Collider2D.h"
 #include "play/contacts/DeathEffect.h"
 #include "play/player/PlayerController.h"
 

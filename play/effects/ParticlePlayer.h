@@ -2,8 +2,8 @@
 // A burst of particles the game plays on demand (the player's loss, impact and one-kill
 // effects, a satellite's fast trail). The effects' particle players derive from this;
 // the defaults play nothing.
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace ProjectNembra {
 

@@ -3,21 +3,21 @@
 #include <string>
 #include <utility>
 
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
+#include "core/store/Database.h"
+#include "engine/camera/TargetGroup.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/PathAnimator.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/Tween.h"
-#include "engine/camera/TargetGroup.h"
-#include "engine/tween/PathAnimator.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
-#include "play/flow/ActiveLevel.h"
-#include "play/sound/EventBasedSoundEffect.h"
 #include "play/fairy/FairyWaypoint.h"
-#include "play/player/PlayerController.h"
+#include "play/flow/ActiveLevel.h"
 #include "play/flow/ScorePoint.h"
+#include "play/player/PlayerController.h"
+#include "play/sound/EventBasedSoundEffect.h"
 
 namespace ProjectNembra {
 
@@ -122,9 +122,8 @@ void FairyController::LevelPath(Vec2 a, Vec2 b) const {
 
 void FairyController::OnStart() {
     FairyWaypoint* next = Waypoint(activeIndex + 1);
-    engine::Transform* born = ActiveLevel::Has() && ActiveLevel::link.playerBornPosition
-                                  ? ActiveLevel::link.playerBornPosition()
-                                  : nullptr;
+    engine::Transform* born =
+        ActiveLevel::Has() && ActiveLevel::link.playerBornPosition ? ActiveLevel::link.playerBornPosition() : nullptr;
     if (next && born) LevelPath(born->Position().xy(), PositionOf(*next));
     if (ActiveLevel::Has() && ActiveLevel::link.SetPathTable) ActiveLevel::link.SetPathTable(_Sum, sumOfDic);
     OnStartCalled = true;
@@ -208,19 +207,17 @@ void FairyController::LeaveCamera() {
         if (TargetGroup* t = group.Get()) t->SetRadius(0, v);
     });
     // Not tied to the fairy: the group lets go of it even when the fairy is gone meanwhile.
-    Tween::Float(1.0f, 0.0f, kCameraBlendSeconds,
-                 [group, me](float w) {
-                     if (TargetGroup* t = group.Get()) t->SetWeight(t->FindMember(me), w);
-                 })
-        .OnComplete([group, self, me] {
-            FairyController* fairy = self.Get();
-            if (!fairy) return;
-            if (TargetGroup* t = group.Get()) t->RemoveMember(me);
-            if (fairy->OnStartCalled) {
-                fairy->OnStartCalled = false;
-                Gaming::LevelStartListener();
-            }
-        });
+    Tween::Float(1.0f, 0.0f, kCameraBlendSeconds, [group, me](float w) {
+        if (TargetGroup* t = group.Get()) t->SetWeight(t->FindMember(me), w);
+    }).OnComplete([group, self, me] {
+        FairyController* fairy = self.Get();
+        if (!fairy) return;
+        if (TargetGroup* t = group.Get()) t->RemoveMember(me);
+        if (fairy->OnStartCalled) {
+            fairy->OnStartCalled = false;
+            Gaming::LevelStartListener();
+        }
+    });
 }
 
 void FairyController::Move(int index) {

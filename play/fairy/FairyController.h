@@ -13,9 +13,9 @@
 #include <map>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenRef.h"
 #include "play/fairy/Idom.h"

@@ -1,8 +1,8 @@
 #include "play/fairy/FairyWaypoint.h"
 
 #include "core/registry/Gaming.h"
-#include "engine/scene/Object.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/PathAnimator.h"
 #include "play/fairy/FairyController.h"
 #include "play/player/PlayerController.h"

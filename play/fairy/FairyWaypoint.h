@@ -3,10 +3,10 @@
 // a trigger box. When the centre enters it during an attempt, the fairy learns that the
 // player got there (once per attempt; a retry resets it). With the fairy gone (it leaves
 // at the end of its route) the waypoint hands the player on to the next one itself.
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 
 namespace engine {
 class BoxCollider2D;

@@ -1,8 +1,8 @@
 #pragma once
 // Editing aid next to a FairyWaypoint: moves the fairy's route point of that waypoint.
 // Nothing in the game calls it.
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace ProjectNembra {
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <map>
 
-#include "engine/scene/Lifetime.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Lifetime.h"
 
 namespace engine {
 class Transform;

@@ -1,10 +1,10 @@
 #include "play/flow/ChangeConfiner.h"
 
+#include "engine/camera/Confiner.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-#include "engine/camera/Confiner.h"
-#include "engine/physics/Collider2D.h"
 #include "play/player/PlayerController.h"
 
 namespace ProjectNembra {
@@ -21,14 +21,14 @@ constexpr float kTightenAfter = 2;   // seconds after the new area is taken
 void ChangeConfiner::Awake() {
     const std::string& name = gameObject().Name();
     if (!playerController) playerController = engine::Object::FindObjectOfType<PlayerController>();
-    if (!cameraConfiner) engine::Log::Error("ChangeConfiner \"", name, "\": no camera confiner; the zone switches nothing");
-    if (!from || !to) engine::Log::Error("ChangeConfiner \"", name, "\": the ", !from ? "from" : "to", " area is missing");
+    if (!cameraConfiner)
+        engine::Log::Error("ChangeConfiner \"", name, "\": no camera confiner; the zone switches nothing");
+    if (!from || !to)
+        engine::Log::Error("ChangeConfiner \"", name, "\": the ", !from ? "from" : "to", " area is missing");
 
     ChangeCollider(from, true);
-    if (PlayerController* player = playerController.Get())
-        Listen(player->onRetryClicked, [this] { OnRetryClicked(); });
-    else
-        engine::Log::Error("ChangeConfiner \"", name, "\": no PlayerController in the scene; the zone never fires");
+    if (PlayerController* player = playerController.Get()) Listen(player->onRetryClicked, [this] { OnRetryClicked(); });
+    else engine::Log::Error("ChangeConfiner \"", name, "\": no PlayerController in the scene; the zone never fires");
 }
 
 void ChangeConfiner::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -5,27 +5,27 @@
 
 #include "core/device/Addons.h"
 #include "core/helpers/Algorithms.h"
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
+#include "core/store/Database.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/camera/Camera.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/platform/Time.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/haptics/Haptics.h"
 #include "engine/touch/TouchSelector.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/SpriteRenderer.h"
 #include "play/flow/ActiveLevel.h"
-#include "play/sound/ButtonAudio.h"
 #include "play/flow/Cameras.h"
 #include "play/flow/LevelController.h"
-#include "play/sound/OrbitAudio.h"
 #include "play/flow/PlayHooks.h"
 #include "play/player/PlayerController.h"
+#include "play/sound/ButtonAudio.h"
+#include "play/sound/OrbitAudio.h"
 #include "play/sound/SoundScene.h"
 #include "services/Ads.h"
 #include "services/Analytics.h"
@@ -62,8 +62,8 @@ Analytics::Parameter FromShell(const ShellHooks::Parameter& p) {
 void GameManager::Awake() {
     Instance = this;
     Gaming::gameManager = this;
-    Gaming::fadeView = fadeObject ? engine::Handle<engine::Object>(&fadeObject->gameObject())
-                                  : engine::Handle<engine::Object>();
+    Gaming::fadeView =
+        fadeObject ? engine::Handle<engine::Object>(&fadeObject->gameObject()) : engine::Handle<engine::Object>();
     engine::Camera* main = engine::Camera::Main();
     Cameras::MainMenu = CameraView{0, main, main ? main->gameObject().GetComponent<engine::PostEffects>() : nullptr};
     ShowPlayButton(false);
@@ -261,7 +261,8 @@ void GameManager::UnloadLevel(bool levelCompleted, std::function<void(LoadStatus
 }
 
 void GameManager::unlo(int level) {
-    UnloadLevel(true, [](LoadStatus) {}, level);
+    UnloadLevel(
+        true, [](LoadStatus) {}, level);
 }
 
 void GameManager::PlayButtonClicked(bool FastMode) {
@@ -301,10 +302,9 @@ void GameManager::Finish(bool isWin, int AliveOrbitCount, int LevelPathLength) {
 
 void GameManager::Win(int AliveOrbitCount, int LevelPathLength) {
     const StylePath style = SceneStyleOrganizer.GetReadOnly(Database::ActiveSceneStyleID());
-    Analytics::LogEvent(Analytics::EventPostScore,
-                        {{Analytics::ParameterLevel, std::int64_t{Database::MaxLevel()}},
-                         {Analytics::ParameterScore, std::int64_t{Database::MaxScore()}},
-                         {Analytics::ParameterCharacter, style.DisplayName + " Skin"}});
+    Analytics::LogEvent(Analytics::EventPostScore, {{Analytics::ParameterLevel, std::int64_t{Database::MaxLevel()}},
+                                                    {Analytics::ParameterScore, std::int64_t{Database::MaxScore()}},
+                                                    {Analytics::ParameterCharacter, style.DisplayName + " Skin"}});
     if (AfterGameUI* view = Gaming::AfterGameView.Get())
         view->Show(true, Database::MaxLevel() - 1, AliveOrbitCount, Database::CurrentScore(), LevelPathLength);
 }
@@ -340,7 +340,7 @@ void GameManager::Reload() {
 void GameManager::LogSkin() {
     std::shared_ptr<const SceneStyle> style = SceneStyleOrganizer.Get(Database::ActiveSceneStyleID());
     Analytics::LogEvent(Analytics::EventSelectContent, {{Analytics::ParameterContentType, "Skin"},
-                                                         {Analytics::ParameterItemId, style ? style->DisplayName : ""}});
+                                                        {Analytics::ParameterItemId, style ? style->DisplayName : ""}});
 }
 
 StylePath GameManager::Get(int id) const { return SceneStyleOrganizer.GetReadOnly(id); }

@@ -3,30 +3,30 @@
 #include <utility>
 
 #include "core/helpers/Algorithms.h"
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
+#include "core/store/Database.h"
 #include "engine/camera/Camera.h"
-#include "engine/platform/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/Transform.h"
-#include "engine/tween/Tween.h"
 #include "engine/camera/Confiner.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/tween/PathAnimator.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/touch/TouchSelector.h"
+#include "engine/tween/PathAnimator.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIImage.h"
 #include "engine/video/SpriteRenderer.h"
-#include "play/flow/ActiveLevel.h"
-#include "play/flow/Cameras.h"
-#include "play/sound/EventBasedSoundEffect.h"
 #include "play/fairy/FairyController.h"
 #include "play/fairy/FairyWaypoint.h"
+#include "play/flow/ActiveLevel.h"
+#include "play/flow/Cameras.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/PlayHooks.h"
-#include "play/player/PlayerController.h"
 #include "play/flow/ScorePoint.h"
+#include "play/player/PlayerController.h"
+#include "play/sound/EventBasedSoundEffect.h"
 #include "services/Analytics.h"
 #include "services/PF.h"
 #include "shell/ScoreSlider.h"
@@ -34,12 +34,12 @@
 
 namespace ProjectNembra {
 
-using ZelkoraAddOns::Algorithms;
-using ZelkoraAddOns::Database;
 using engine::Tween;
 using engine::TweenRef;
 using engine::Vec2;
 using engine::Vec3;
+using ZelkoraAddOns::Algorithms;
+using ZelkoraAddOns::Database;
 
 namespace {
 
@@ -136,7 +136,8 @@ FairyController* LevelController::Fairy() const {
 }
 
 void LevelController::ShowBanner(const std::string& s) {
-    if (LevelScenerio* banner = Gaming::Scenerio.Get(); banner && PlayHooks::BannerShow) PlayHooks::BannerShow(*banner, s);
+    if (LevelScenerio* banner = Gaming::Scenerio.Get(); banner && PlayHooks::BannerShow)
+        PlayHooks::BannerShow(*banner, s);
 }
 
 void LevelController::HideBanner() {
@@ -335,7 +336,8 @@ void LevelController::OnWin() {
     StoreResult();
     SetNavigation(false);
     Analytics::LogEvent("level_" + std::to_string(Level) + "_end_win");
-    if (LevelScenerio* banner = Gaming::Scenerio.Get(); banner && PlayHooks::BannerClear) PlayHooks::BannerClear(*banner);
+    if (LevelScenerio* banner = Gaming::Scenerio.Get(); banner && PlayHooks::BannerClear)
+        PlayHooks::BannerClear(*banner);
     FinishEffects(true, [this] {
         After(1.0f, [this] {
             PrepareMenuView();

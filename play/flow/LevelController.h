@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 #include "engine/tween/TweenRef.h"
 
 namespace engine {

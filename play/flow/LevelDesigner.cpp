@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/helpers/Algorithms.h"
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
+#include "core/store/Database.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/Gradient.h"
@@ -99,11 +99,13 @@ void LevelDesigner::Reload(std::shared_ptr<const ColorPalette> colorPalette,
 
 void LevelDesigner::UpdateColors() {
     if (!ActivePalette) {
-        engine::Log::Error("LevelDesigner \"", gameObject().Name(), "\": no palette to paint with; the built-in one stands in");
+        engine::Log::Error("LevelDesigner \"", gameObject().Name(),
+                           "\": no palette to paint with; the built-in one stands in");
         ActivePalette = ColorPalette::Fallback();
     }
     if (!ActiveSceneStyle) {
-        engine::Log::Error("LevelDesigner \"", gameObject().Name(), "\": no style to paint with; the built-in one stands in");
+        engine::Log::Error("LevelDesigner \"", gameObject().Name(),
+                           "\": no style to paint with; the built-in one stands in");
         ActiveSceneStyle = SceneStyle::Fallback();
     }
     // The background groups and the recolouring listeners read the registered palette; a
@@ -138,10 +140,8 @@ void LevelDesigner::PaintBackground(const ColorPalette& palette) {
     for (auto& handle : uiTexts) {
         engine::UIText* text = handle.Get();
         if (!text) continue;
-        if (dark || text->gameObject().CompareTag(kLevelNameTag))
-            text->SetColor(Algorithms::Alpha(palette.UIColor, 1));
-        else
-            text->SetColor(palette.ErrorColor);
+        if (dark || text->gameObject().CompareTag(kLevelNameTag)) text->SetColor(Algorithms::Alpha(palette.UIColor, 1));
+        else text->SetColor(palette.ErrorColor);
     }
     if (LevelId != 0) {
         if (auto* bloom = fairyBloom.Get())
@@ -233,16 +233,15 @@ void LevelDesigner::PaintLetterSatellites(const ColorPalette& palette, const Sce
         orbit->IsOffsetPosition = false;
         const bool mine = orbit->IsMine && own >= 0;
         if (LevelId != 0) {
-            orbit->TextVal = mine ? style.StringElements[own]
-                                  : PickUnique(style.StringElements, usedText, "letters", Orbits.size(), shortLists_.texts);
+            orbit->TextVal =
+                mine ? style.StringElements[own]
+                     : PickUnique(style.StringElements, usedText, "letters", Orbits.size(), shortLists_.texts);
         } else {
             orbit->TextVal = mine ? style.StringElements[own] : std::string(kFixedLetter);
         }
         orbit->IsTextEffects = style.IsTextEffectsActive;
-        if (LevelId != 0)
-            orbit->primaryColor = PickCircleColor(palette);
-        else
-            orbit->primaryColor = At(palette.circleColors, orbit->IsMine ? myIndex : friendIndex, "satellite colours");
+        if (LevelId != 0) orbit->primaryColor = PickCircleColor(palette);
+        else orbit->primaryColor = At(palette.circleColors, orbit->IsMine ? myIndex : friendIndex, "satellite colours");
         orbit->shadowColor = palette.AdaptiveShadowColor;
         orbit->bloomAlphaCutout = palette.bloomAlphaCutout;
         orbit->shadowAlpha = palette.shadowAlpha;
@@ -271,12 +270,11 @@ void LevelDesigner::PaintArtworkSatellites(const ColorPalette& palette, const Sc
         orbit->IsText = false;
         orbit->IsBloomDifferent = true;
         const bool mine = orbit->IsMine && own >= 0;
-        if (mine)
-            orbit->mainSprite = sprites[own];
+        if (mine) orbit->mainSprite = sprites[own];
         else if (LevelId != 0)
-            orbit->mainSprite = PickUnique(sprites, usedSprite, "satellite sprites", Orbits.size(), shortLists_.sprites);
-        else
-            orbit->mainSprite = At(sprites, friendIndex, "satellite sprites");
+            orbit->mainSprite =
+                PickUnique(sprites, usedSprite, "satellite sprites", Orbits.size(), shortLists_.sprites);
+        else orbit->mainSprite = At(sprites, friendIndex, "satellite sprites");
 
         const auto found = std::find(sprites.begin(), sprites.end(), orbit->mainSprite);
         const int k = found == sprites.end() ? -1 : static_cast<int>(found - sprites.begin());
@@ -354,8 +352,10 @@ void LevelDesigner::PaintCenter(const ColorPalette& palette, const SceneStyle& s
     CenterStyle* center = Center.Get();
     if (style.centerBaseCircle) {
         if (center) {
-            if (auto* base = center->CenterBaseCircle.Get()) base->SetSprite(SpriteFactory::Get(style.centerBaseCircle));
-            if (auto* diamond = center->CenterDiamond.Get()) diamond->SetSprite(SpriteFactory::Get(style.centerDiamond));
+            if (auto* base = center->CenterBaseCircle.Get())
+                base->SetSprite(SpriteFactory::Get(style.centerBaseCircle));
+            if (auto* diamond = center->CenterDiamond.Get())
+                diamond->SetSprite(SpriteFactory::Get(style.centerDiamond));
             if (auto* shadow = center->Shadow.Get()) shadow->SetSprite(SpriteFactory::Get(style.centerShadow));
         }
         engine::SpriteRenderer* body = fairyCenter.Get();
@@ -369,10 +369,12 @@ void LevelDesigner::PaintCenter(const ColorPalette& palette, const SceneStyle& s
     }
 
     if (palette.centerColors.empty()) {
-        engine::Log::Error("LevelDesigner: palette \"", palette.id, "\" has no centre colours; the centre keeps its own");
+        engine::Log::Error("LevelDesigner: palette \"", palette.id,
+                           "\" has no centre colours; the centre keeps its own");
     } else {
         if (LevelId != 0) {
-            ActiveCenterColor = palette.centerColors[engine::Random::Range(0, static_cast<int>(palette.centerColors.size()))];
+            ActiveCenterColor =
+                palette.centerColors[engine::Random::Range(0, static_cast<int>(palette.centerColors.size()))];
             if (auto* indicator = PlayerIndicator.Get()) indicator->SetColor(ActiveCenterColor.backgroundColor);
         } else {
             ActiveCenterColor = At(palette.centerColors, centerIndex, "centre colours");
@@ -391,7 +393,8 @@ void LevelDesigner::PaintCenter(const ColorPalette& palette, const SceneStyle& s
     if (style.type == OrbitType::Sprite) {
         const int n = std::min<int>(kMaxSpriteColorKeys, static_cast<int>(style.SpriteDominantColors.size()));
         for (int j = 0; j < n; ++j)
-            center->colorKey.push_back({Algorithms::Alpha(style.SpriteDominantColors[j], 1), static_cast<float>(j) / n});
+            center->colorKey.push_back(
+                {Algorithms::Alpha(style.SpriteDominantColors[j], 1), static_cast<float>(j) / n});
     } else {
         const int n = static_cast<int>(palette.circleColors.size());
         for (int i = 0; i < n; ++i)

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 #include "themes/CenterColor.h"
 #include "themes/ColorPalette.h"
 #include "themes/SceneStyle.h"

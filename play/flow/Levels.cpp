@@ -47,8 +47,8 @@ Level ReadLevel(const json& j, const std::string& path, int number) {
     const json& index = Required(j, path, "Index");
     if (!index.is_number_integer()) Fail(path + ".Index", "expected a whole number, " + Got(index));
     if (index.get<long long>() != number)
-        Fail(path + ".Index", "expected " + std::to_string(number) + " (levels are numbered 1, 2, ... in order), got " +
-                                  index.dump());
+        Fail(path + ".Index",
+             "expected " + std::to_string(number) + " (levels are numbered 1, 2, ... in order), got " + index.dump());
     l.Index = number;
 
     const json& id = Required(j, path, "Id");

@@ -104,8 +104,8 @@ LevelCheck::Report LevelCheck::Run(const LevelData& level, const Options& option
     r.height = std::max(1, static_cast<int>(std::ceil((hi.y - lo.y) / r.cell)));
     const long long total = static_cast<long long>(r.width) * r.height;
     if (total > 8'000'000LL) {
-        r.problems.push_back(name + ": the level spans " + std::to_string(r.width) + " x " +
-                             std::to_string(r.height) + " cells; too large to check");
+        r.problems.push_back(name + ": the level spans " + std::to_string(r.width) + " x " + std::to_string(r.height) +
+                             " cells; too large to check");
         return r;
     }
     r.cells.assign(static_cast<size_t>(total), Free);
@@ -135,8 +135,8 @@ LevelCheck::Report LevelCheck::Run(const LevelData& level, const Options& option
     std::vector<float> dist(r.cells.size(), std::numeric_limits<float>::infinity());
     int bx = 0, by = 0;
     if (!cellOf(level.playerBornPosition, bx, by) || r.cells[index(bx, by)] != Free) {
-        r.problems.push_back(name + ": the born position " + Pt(level.playerBornPosition) +
-                             " has less than " + std::to_string(R) + " units of room");
+        r.problems.push_back(name + ": the born position " + Pt(level.playerBornPosition) + " has less than " +
+                             std::to_string(R) + " units of room");
         return r;
     }
     {
@@ -184,8 +184,9 @@ LevelCheck::Report LevelCheck::Run(const LevelData& level, const Options& option
                 if (Vec2::Distance(centre(x, y), t) <= tr) targetDist = std::min(targetDist, dist[index(x, y)]);
     }
     if (!std::isfinite(targetDist)) {
-        r.problems.push_back(name + ": no way with " + std::to_string(R) + " units of room leads from the born position " +
-                             Pt(level.playerBornPosition) + " to the target zone " + Pt(level.targetZone.position));
+        r.problems.push_back(name + ": no way with " + std::to_string(R) +
+                             " units of room leads from the born position " + Pt(level.playerBornPosition) +
+                             " to the target zone " + Pt(level.targetZone.position));
     } else {
         r.pathLength = targetDist;
     }
@@ -221,7 +222,8 @@ LevelCheck::Report LevelCheck::Run(const LevelData& level, const Options& option
                 continue;
             }
             if (d <= last)
-                r.problems.push_back(name + ": " + chain[i].first + " is not farther along the way than the one before it");
+                r.problems.push_back(name + ": " + chain[i].first +
+                                     " is not farther along the way than the one before it");
             last = d;
         }
         if (std::isfinite(targetDist) && last >= targetDist)

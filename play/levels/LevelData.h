@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/Ease.h"
 #include "engine/platform/Math.h"
+#include "engine/tween/Ease.h"
 
 namespace ProjectNembra {
 
@@ -107,7 +107,7 @@ struct FairyWaypointData {
 };
 
 struct FairyData {
-    engine::Vec2 position;  // where the fairy waits before its first move
+    engine::Vec2 position;                     // where the fairy waits before its first move
     std::vector<FairyWaypointData> waypoints;  // sorted by Index, 1..N
     std::vector<IdomData> Idoms;
 };
@@ -185,7 +185,7 @@ struct BlackHoleData {
 struct TrapData {
     engine::Vec2 position;
     bool rotationInStart = false;
-    float speed_rotation = -5;  // degrees per physics step
+    float speed_rotation = -5;            // degrees per physics step
     std::vector<ObstacleData> obstacles;  // points relative to the pivot
 };
 

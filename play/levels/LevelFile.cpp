@@ -227,7 +227,8 @@ PlayerData ReadPlayer(const json& j, const std::string& path) {
     p.percentageVesk = o.Num("percentageVesk", p.percentageVesk);
     p.offset = o.Num("offset", p.offset);
     p.waypointCount = o.Int("waypointCount", p.waypointCount);
-    o.List("satellites", true, [&](const json& s, const std::string& sp) { p.satellites.push_back(ReadSatellite(s, sp)); });
+    o.List("satellites", true,
+           [&](const json& s, const std::string& sp) { p.satellites.push_back(ReadSatellite(s, sp)); });
     o.Done();
     return p;
 }
@@ -389,7 +390,8 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
         d.position = to.ReqPoint("position");
         d.rotationInStart = to.Bool("rotationInStart", d.rotationInStart);
         d.speed_rotation = to.Num("speed_rotation", d.speed_rotation);
-        to.List("obstacles", true, [&](const json& oj, const std::string& op) { d.obstacles.push_back(ReadObstacle(oj, op)); });
+        to.List("obstacles", true,
+                [&](const json& oj, const std::string& op) { d.obstacles.push_back(ReadObstacle(oj, op)); });
         to.Done();
         l.traps.push_back(std::move(d));
     });
@@ -401,14 +403,13 @@ constexpr size_t kMaxPolygonPoints = 2048;
 
 // Content checks, in file order, so that the index in a message is the file's.
 void CheckPolygon(const std::vector<Vec2>& pts, const std::string& field) {
-    if (pts.size() < 3)
-        Fail(field, "a polygon needs at least 3 points, got " + std::to_string(pts.size()));
+    if (pts.size() < 3) Fail(field, "a polygon needs at least 3 points, got " + std::to_string(pts.size()));
     if (pts.size() > kMaxPolygonPoints)
         Fail(field, "a polygon may have at most " + std::to_string(kMaxPolygonPoints) + " points");
     int bad = -1;
     if (!LevelGeometry::IsSimplePolygon(pts, &bad))
-        Fail(field, "the outline is not simple (crosses or touches itself, or has no area) at edge " +
-                        std::to_string(bad));
+        Fail(field,
+             "the outline is not simple (crosses or touches itself, or has no area) at edge " + std::to_string(bad));
 }
 
 void Positive(float v, const std::string& field) {
@@ -443,7 +444,8 @@ void CheckLevel(const LevelData& l) {
             continue;
         }
         if (!s.pathOrganizer) Fail(Join(sp, "pathOrganizer"), "a satellite that is not the own one needs a route");
-        if (s.pathOrganizer->Movement.empty()) Fail(Join(sp, "pathOrganizer.Movement"), "a route needs at least one point");
+        if (s.pathOrganizer->Movement.empty())
+            Fail(Join(sp, "pathOrganizer.Movement"), "a route needs at least one point");
         for (size_t k = 0; k < s.pathOrganizer->Movement.size(); ++k) {
             const int m = s.pathOrganizer->Movement[k];
             if (m < 0 || m >= p.waypointCount)
@@ -455,7 +457,8 @@ void CheckLevel(const LevelData& l) {
         if (s.travelMode < 0 || s.travelMode > 2) Fail(Join(sp, "travelMode"), "must be 0, 1 or 2");
     }
     if (mine != 1)
-        Fail("player.satellites", "exactly one satellite must be the player's own (isMine), found " + std::to_string(mine));
+        Fail("player.satellites",
+             "exactly one satellite must be the player's own (isMine), found " + std::to_string(mine));
 
     Positive(l.targetZone.radius, "targetZone.radius");
     NotNegative(l.deathEffect.delay, "deathEffect.delay");

@@ -96,7 +96,8 @@ float LevelGeometry::DistanceToPolygon(const std::vector<Vec2>& poly, Vec2 p) {
     if (poly.empty()) return std::numeric_limits<float>::infinity();
     if (PointInPolygon(poly, p)) return 0;
     float best = std::numeric_limits<float>::infinity();
-    for (size_t i = 0, n = poly.size(); i < n; ++i) best = std::min(best, DistanceToSegment(p, poly[i], poly[(i + 1) % n]));
+    for (size_t i = 0, n = poly.size(); i < n; ++i)
+        best = std::min(best, DistanceToSegment(p, poly[i], poly[(i + 1) % n]));
     return best;
 }
 

@@ -189,7 +189,8 @@ std::shared_ptr<engine::Image> LevelPicture::Render(const LevelData& level, cons
     }
     for (const ConfinerData& c : level.confiners) p.Outline(c.points, 2, {0.35f, 0.55f, 0.95f, 0.8f}, 6);
     for (const ChangeConfinerData& c : level.ChangeConfiner) p.FillPolygon(c.zone, {0.35f, 0.55f, 0.95f, 0.25f});
-    for (const DecorationData& d : level.decorations) p.FillCircle(d.position, 0.6f * d.scale, kShades[d.shade] * 0.6f + Color{0, 0, 0, 0.4f});
+    for (const DecorationData& d : level.decorations)
+        p.FillCircle(d.position, 0.6f * d.scale, kShades[d.shade] * 0.6f + Color{0, 0, 0, 0.4f});
 
     for (const BlackHoleData& b : level.blackHoles) {
         p.FillCircle(b.position, b.pullRadius, {0.45f, 0.20f, 0.60f, 0.25f});
@@ -246,9 +247,10 @@ std::shared_ptr<engine::Image> LevelPicture::Render(const LevelData& level, cons
     for (int i = 0; i < n; ++i)
         p.FillCircle(born + Vec2::FromAngleDeg(90.0f + 360.0f * i / n) * level.player.offset, 0.8f,
                      i == 0 ? Color{1.0f, 0.85f, 0.30f, 1} : Color{0.40f, 0.80f, 1.0f, 1});
-    for (const TextData& t : level.texts) p.Line(t.position - Vec2{t.size * t.text.size() * 0.25f, 0},
-                                                 t.position + Vec2{t.size * t.text.size() * 0.25f, 0}, std::max(1.0f, t.size * ppu * 0.5f),
-                                                 {0.9f, 0.9f, 0.95f, 0.35f});
+    for (const TextData& t : level.texts)
+        p.Line(t.position - Vec2{t.size * t.text.size() * 0.25f, 0},
+               t.position + Vec2{t.size * t.text.size() * 0.25f, 0}, std::max(1.0f, t.size * ppu * 0.5f),
+               {0.9f, 0.9f, 0.95f, 0.35f});
     img->MarkChanged();
     return img;
 }

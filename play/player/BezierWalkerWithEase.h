@@ -3,8 +3,8 @@
 // fraction (`EaseVal`) of the way toward the spline point at t. In automatic mode t also
 // advances, one pass per `travelTime` seconds, and the fraction follows the ease curve
 // from 0.15 to 0.65 over t; in manual mode the owner sets t and the walker only chases.
-#include "engine/tween/Ease.h"
 #include "engine/spline/BezierWalker.h"
+#include "engine/tween/Ease.h"
 
 namespace ProjectNembra {
 

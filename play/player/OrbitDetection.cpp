@@ -1,7 +1,7 @@
 #include "play/player/OrbitDetection.h"
 
-#include "engine/scene/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Object.h"
 
 namespace ProjectNembra {
 

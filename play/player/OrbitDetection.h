@@ -1,9 +1,9 @@
 #pragma once
 // A contact probe under the player: on request it casts a circle at its own position and
 // reports the first collider it touches, ignoring the fairy's waypoint triggers.
-#include "engine/scene/Component.h"
-#include "engine/platform/Math.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 #include "play/player/Detection2D.h"
 
 namespace ProjectNembra {

@@ -27,8 +27,7 @@ void OrbitDots::OnDestroy() {
 void OrbitDots::AddDot(engine::Color color) {
     const bool shown = std::find(Dots.begin(), Dots.end(), color) != Dots.end();
     // The free dots' colour is no satellite colour: adding it would hide a used dot.
-    if (!shown && color != DefaultColor && ActiveDotCount >= 0 &&
-        ActiveDotCount < static_cast<int>(Dots.size())) {
+    if (!shown && color != DefaultColor && ActiveDotCount >= 0 && ActiveDotCount < static_cast<int>(Dots.size())) {
         Dots[ActiveDotCount] = color;
         ++ActiveDotCount;
     }

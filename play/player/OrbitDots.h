@@ -8,9 +8,9 @@
 // entry of Dots. Colours are compared exactly, channel by channel.
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "engine/platform/Math.h"
 
 namespace ProjectNembra {
 

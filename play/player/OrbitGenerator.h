@@ -4,8 +4,8 @@
 // counter-clockwise from +x. Both are child objects of the centre, so they travel with it.
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class BezierSpline;

@@ -3,22 +3,22 @@
 #include <cmath>
 
 #include "core/registry/Gaming.h"
-#include "engine/scene/Object.h"
+#include "core/registry/OrbitLook.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Time.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tween.h"
-#include "engine/haptics/Haptics.h"
 #include "engine/spline/BezierSpline.h"
 #include "engine/spline/CatmullRomPath.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "play/effects/ParticlePlayer.h"
+#include "play/effects/TweenAnimation.h"
 #include "play/player/BezierWalkerWithEase.h"
 #include "play/player/OrbitDots.h"
 #include "play/player/OrbitGenerator.h"
-#include "core/registry/OrbitLook.h"
-#include "play/effects/ParticlePlayer.h"
 #include "play/player/PathOrganizer.h"
-#include "play/effects/TweenAnimation.h"
 
 namespace ProjectNembra {
 using engine::Vec2;
@@ -84,8 +84,7 @@ float Orbitor::TargetParameter() const {
 void Orbitor::Awake() {
     if (engine::Selectable* s = gameObject().GetComponentInParent<engine::Selectable>()) s->SetIsSelectable(true);
     if (Center) orbitGenerator = Center->gameObject().GetComponent<OrbitGenerator>();
-    if (engine::Transform* parent = transform().Parent())
-        orbitStyle = parent->gameObject().GetComponent<OrbitLook>();
+    if (engine::Transform* parent = transform().Parent()) orbitStyle = parent->gameObject().GetComponent<OrbitLook>();
 }
 
 void Orbitor::Start() {
@@ -120,9 +119,10 @@ void Orbitor::Start() {
 
 void Orbitor::StartIdleLoop() {
     if (mineIdle.IsActive()) return;
-    mineIdle = engine::Tween::DelayedCall(0.5f, [this] {
-                   if (IsValid()) _oldNormalizedT = TargetParameter();
-               })
+    mineIdle = engine::Tween::DelayedCall(0.5f,
+                                          [this] {
+                                              if (IsValid()) _oldNormalizedT = TargetParameter();
+                                          })
                    .SetLoops(-1)
                    .SetLink(Watch());
 }
@@ -141,12 +141,11 @@ void Orbitor::StartOrbiting() {
     if (!path) return;
     const float to = path->FindNearestPointTo(_shortVectors[0], 100);
     _toRoute.Kill();
-    _toRoute = engine::Tween::Float(walker->m_normalizedT, to, 1.0f,
-                                    [this](float v) {
-                                        if (walker) walker->m_normalizedT = v;
-                                    })
-                   .OnComplete([this] { ToRouteDone(); })
-                   .SetLink(Watch());
+    _toRoute = engine::Tween::Float(walker->m_normalizedT, to, 1.0f, [this](float v) {
+                   if (walker) walker->m_normalizedT = v;
+               }).OnComplete([this] {
+                     ToRouteDone();
+                 }).SetLink(Watch());
 }
 
 void Orbitor::ToRouteDone() {
@@ -333,8 +332,7 @@ void Orbitor::BackToPath() {
     walker->spline = path;
     const float from = path ? path->FindNearestPointTo(transform().Position(), 100) : walker->m_normalizedT;
     walker->m_normalizedT = from;
-    engine::Tween::Float(from, normalizedTAfterFreeze, 0.35f,
-                         [this](float v) { walker->m_normalizedT = v; })
+    engine::Tween::Float(from, normalizedTAfterFreeze, 0.35f, [this](float v) { walker->m_normalizedT = v; })
         .OnComplete([this, resume] {
             walker->spline = nullptr;
             walker->m_normalizedT = normalizedTBeforeFreeze;
@@ -422,8 +420,8 @@ void Orbitor::Update() {
     if (isMine && isIdle && walker && walker->spline) {
         if (_oldNormalizedT == kUnknown) return;
         walker->modifyManuel = true;
-        modified = DriftStep(modified, _oldNormalizedT, difference, engine::Time::DeltaTime(), isGoingFoward, goFast,
-                             xd);
+        modified =
+            DriftStep(modified, _oldNormalizedT, difference, engine::Time::DeltaTime(), isGoingFoward, goFast, xd);
         walker->m_normalizedT = modified;
     }
     if (walker && walker->spline) ActiveWayPoint = walker->spline->PointIndexAt(walker->m_normalizedT);

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/Ease.h"
-#include "engine/scene/Lifetime.h"
 #include "engine/platform/Math.h"
-#include "engine/tween/TweenRef.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/touch/SelectableBehaviour.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenRef.h"
 
 namespace engine {
 class BezierSpline;

@@ -23,8 +23,8 @@ std::shared_ptr<PathOrganizer> PathOrganizer::FromJson(const nlohmann::json& j, 
         if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < pointCount) {
             route->Movement.push_back(v.get<int>());
         } else {
-            engine::Log::Error(source, ": route \"", route->Name, "\" has a point index outside 0..",
-                               pointCount - 1, "; dropped");
+            engine::Log::Error(source, ": route \"", route->Name, "\" has a point index outside 0..", pointCount - 1,
+                               "; dropped");
         }
     }
     return route;

@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 #include "engine/tween/TweenRef.h"
-#include "engine/physics/Physics2D.h"
 
 namespace engine {
 class Collider2D;

@@ -1,14 +1,14 @@
 // The player's staged sequences: fade-ins, starts, stops, kills and revives of its parts.
 // Every loop skips entries whose component is gone; the delayed steps look their parts up
 // again when they run.
+#include "core/registry/CenterLook.h"
+#include "core/registry/OrbitLook.h"
+#include "core/registry/TargetZoneLook.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "play/player/BezierWalkerWithEase.h"
-#include "core/registry/CenterLook.h"
-#include "core/registry/OrbitLook.h"
 #include "play/player/Orbitor.h"
 #include "play/player/PlayerController.h"
-#include "core/registry/TargetZoneLook.h"
 
 namespace ProjectNembra {
 

@@ -6,11 +6,6 @@
 #include <stdexcept>
 
 #include "core/registry/Gaming.h"
-#include "engine/platform/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/camera/Confiner.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
@@ -19,9 +14,14 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/tween/PathAnimator.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/touch/Selectable.h"
 #include "engine/touch/TouchSelector.h"
+#include "engine/tween/PathAnimator.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/SpriteRenderer.h"
@@ -29,20 +29,20 @@
 #include "play/contacts/CollisionDetection.h"
 #include "play/contacts/CollisionFullDetection.h"
 #include "play/contacts/DeathEffect.h"
+#include "play/contacts/TargetZoneDetection.h"
+#include "play/effects/TweenAnimation.h"
 #include "play/fairy/FairyController.h"
-#include "play/flow/ChangeConfiner.h"
 #include "play/fairy/FairyWaypoint.h"
+#include "play/flow/ChangeConfiner.h"
 #include "play/flow/LevelController.h"
 #include "play/flow/LevelDesigner.h"
 #include "play/flow/LevelScenerio.h"
+#include "play/levels/LevelFile.h"
 #include "play/player/OrbitDetection.h"
 #include "play/player/OrbitGenerator.h"
 #include "play/player/Orbitor.h"
 #include "play/player/PathOrganizer.h"
 #include "play/player/PlayerController.h"
-#include "play/contacts/TargetZoneDetection.h"
-#include "play/effects/TweenAnimation.h"
-#include "play/levels/LevelFile.h"
 #include "play/scenes/LevelTextColor.h"
 #include "play/scenes/ObstacleShade.h"
 #include "shell/UIBuilder.h"
@@ -196,7 +196,8 @@ private:
         painter->fairyCenter = fairyCenter_;
         painter->fairyBloom = fairyBloom_;
         // The camera fade belongs to the main scene; it is taken when that scene is up.
-        if (Object* fade = Gaming::fadeView.Get()) painter->cameraFadeSprite = fade->GetComponent<engine::SpriteRenderer>();
+        if (Object* fade = Gaming::fadeView.Get())
+            painter->cameraFadeSprite = fade->GetComponent<engine::SpriteRenderer>();
         parts_.painter = painter;
     }
 
@@ -343,8 +344,10 @@ private:
         }
 
         // Hazards: their behaviour components belong to the hazards and are added to these.
-        for (size_t i = 0; i < level_.lava.size(); ++i) Hazard(*env, "Lava " + std::to_string(i), level_.lava[i].position);
-        for (size_t i = 0; i < level_.bombs.size(); ++i) Hazard(*env, "Bomb " + std::to_string(i), level_.bombs[i].position);
+        for (size_t i = 0; i < level_.lava.size(); ++i)
+            Hazard(*env, "Lava " + std::to_string(i), level_.lava[i].position);
+        for (size_t i = 0; i < level_.bombs.size(); ++i)
+            Hazard(*env, "Bomb " + std::to_string(i), level_.bombs[i].position);
         for (size_t i = 0; i < level_.blackHoles.size(); ++i)
             Hazard(*env, "BlackHole " + std::to_string(i), level_.blackHoles[i].position);
     }
@@ -433,7 +436,8 @@ private:
         for (const IdomData& group : data.Idoms) {
             Idom idom;
             idom.StopPulling = group.StopPulling;
-            for (const ScenerioData& line : group.list) idom.list.emplace_back(line.delay, line.text, line.textFadeDelay);
+            for (const ScenerioData& line : group.list)
+                idom.list.emplace_back(line.delay, line.text, line.textFadeDelay);
             fc->Idoms.push_back(std::move(idom));
         }
         fc->path = path;
@@ -456,8 +460,8 @@ private:
 
         // The line display: a screen text below the player (held at two thirds down the view).
         engine::UICanvas* canvas = UIBuilder::Canvas(*fairy, "IdomCanvas", 5);
-        engine::UIText* text = UIBuilder::Text(canvas->gameObject(), "IdomText", {0, -780}, {960, 160}, "", 54,
-                                               engine::Color::White());
+        engine::UIText* text =
+            UIBuilder::Text(canvas->gameObject(), "IdomText", {0, -780}, {960, 160}, "", 54, engine::Color::White());
         fc->idomText = text;
 
         parts_.fairy = fairy;
@@ -647,7 +651,8 @@ std::vector<std::string> LevelSceneBuilder::LevelSceneNames() {
 
 void RegisterLevelScenes() {
     for (const std::string& name : LevelSceneBuilder::LevelSceneNames())
-        engine::SceneManager::Register(name, [name](engine::Scene& scene) { LevelSceneBuilder::BuildFromFile(scene, name); });
+        engine::SceneManager::Register(name,
+                                       [name](engine::Scene& scene) { LevelSceneBuilder::BuildFromFile(scene, name); });
 }
 
 }  // namespace ProjectNembra

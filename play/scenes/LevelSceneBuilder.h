@@ -118,7 +118,7 @@ public:
         engine::Object* enviroment = nullptr;
         // The shade group and its four swatches, darkest first.
         ObstacleStyle* obstacleStyle = nullptr;
-        std::vector<engine::Object*> obstacles;      // every obstacle, traps' included
+        std::vector<engine::Object*> obstacles;        // every obstacle, traps' included
         std::vector<engine::Object*> deadlyObstacles;  // the deadly ones among them
         std::vector<engine::Object*> traps;
         std::vector<engine::Object*> hazards;  // lava, bombs and black holes (positions only)

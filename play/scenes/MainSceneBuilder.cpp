@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/camera/CameraBrain.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
@@ -93,9 +93,9 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     Object& canvasObject = canvas->gameObject();
     parts.levelText = UIBuilder::Text(canvasObject, "LevelText", {0, 640}, {960, 120}, "", 64, palette.UIColor, true);
     // Between the level's hint and the centre waiting below it, clear of both.
-    UIBuilder::ButtonParts play = UIBuilder::Button(canvasObject, "PlayButton", {0, -300}, {520, 150},
-                                                    palette.backgroundToColor.WithAlpha(0.2f), kPlayLabel, 72,
-                                                    palette.UIColor);
+    UIBuilder::ButtonParts play =
+        UIBuilder::Button(canvasObject, "PlayButton", {0, -300}, {520, 150}, palette.backgroundToColor.WithAlpha(0.2f),
+                          kPlayLabel, 72, palette.UIColor);
     play.button->OnClick().Add([] {
         if (GameManager* g = GameManager::Instance.Get()) g->PlayButtonClicked(false);
     });

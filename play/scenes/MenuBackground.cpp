@@ -16,7 +16,8 @@ void MenuBackground::Awake() {
 }
 
 void MenuBackground::LateUpdate() {
-    std::shared_ptr<const ColorPalette> palette = Gaming::colorPalette ? Gaming::colorPalette : ColorPalette::Fallback();
+    std::shared_ptr<const ColorPalette> palette =
+        Gaming::colorPalette ? Gaming::colorPalette : ColorPalette::Fallback();
     if (palette == applied_) return;
     Apply(std::move(palette));
 }

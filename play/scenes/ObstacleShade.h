@@ -4,9 +4,9 @@
 // swatch of its shade (0 dark .. 3 light), so repainting the group repaints every outline.
 // A deadly obstacle shows the active palette's ErrorColor instead (at the swatch's alpha,
 // so it fades with the others): the player must see at a glance which walls end a flight.
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 
 namespace engine {
 class SpriteRenderer;

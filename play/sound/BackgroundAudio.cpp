@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "core/store/Database.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 
 namespace ProjectNembra {

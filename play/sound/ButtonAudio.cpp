@@ -1,9 +1,9 @@
 #include "play/sound/ButtonAudio.h"
 
 #include "core/registry/Gaming.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/audio/AudioSource.h"
 #include "play/sound/ButtonClickSound.h"
 #include "play/sound/SoundFollow.h"
 

@@ -1,10 +1,10 @@
 #include "play/sound/ButtonClickSound.h"
 
-#include "engine/scene/Object.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Object.h"
 // UIButton.h needs the graphic complete.
-#include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGraphic.h"
 
 namespace ProjectNembra {
 

@@ -1,10 +1,10 @@
 #include "play/sound/EventBasedSoundEffect.h"
 
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
+#include "core/store/Database.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/audio/AudioSource.h"
 #include "play/sound/SoundFollow.h"
 
 namespace ProjectNembra {

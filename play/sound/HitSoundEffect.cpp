@@ -1,7 +1,7 @@
 #include "play/sound/HitSoundEffect.h"
 
-#include "engine/camera/Camera.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "play/sound/SoundFollow.h"
 
 namespace ProjectNembra {

@@ -1,9 +1,9 @@
 #include "play/sound/OrbitAudio.h"
 
 #include "core/registry/Gaming.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/audio/AudioSource.h"
 #include "play/sound/OrbitTapSound.h"
 #include "play/sound/SoundFollow.h"
 

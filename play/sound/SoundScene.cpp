@@ -1,11 +1,11 @@
 #include "play/sound/SoundScene.h"
 
-#include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "play/sound/BackgroundAudio.h"
 #include "play/sound/ButtonAudio.h"
 #include "play/sound/EventBasedSoundEffect.h"
@@ -35,9 +35,9 @@ engine::AudioSource* QuietSource(engine::Object& o) {
     return s;
 }
 
-constexpr EventName kEvents[] = {EventName::OnHit,        EventName::OnWin,     EventName::OnLose,
-                                 EventName::GameStart,    EventName::GameContinue,
-                                 EventName::FairyShow,    EventName::FairyMove};
+constexpr EventName kEvents[] = {EventName::OnHit,     EventName::OnWin,        EventName::OnLose,
+                                 EventName::GameStart, EventName::GameContinue, EventName::FairyShow,
+                                 EventName::FairyMove};
 
 }  // namespace
 

@@ -9,23 +9,23 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/services/ScriptedUrlOpener.h"
-#include "kit/services/ScriptedReviewService.h"
 #include "core/device/Addons.h"
 #include "core/device/AndroidAddons.h"
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
-#include "engine/services/Device.h"
+#include "core/store/Database.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/services/Services.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Device.h"
+#include "engine/services/Services.h"
 #include "kit/LogCapture.h"
 #include "kit/TestDataDir.h"
+#include "kit/services/ScriptedReviewService.h"
+#include "kit/services/ScriptedUrlOpener.h"
 
 class CoreTest : public ::testing::Test {
 protected:

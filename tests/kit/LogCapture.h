@@ -32,9 +32,8 @@ public:
 
 private:
     static int Count(const std::vector<std::string>& from, std::string_view part) {
-        return static_cast<int>(std::count_if(from.begin(), from.end(), [&](const std::string& l) {
-            return l.find(part) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(from.begin(), from.end(),
+                                              [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
     engine::Log::Sink previous_;
 };

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
+#include "core/store/Database.h"
 #include "engine/platform/Engine.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Paths.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
 
 // An empty world, registry and save folder for each test.
 class PlayTest : public ::testing::Test {

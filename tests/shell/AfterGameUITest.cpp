@@ -138,8 +138,9 @@ TEST_F(AfterGameUITest, LivesAfterAnAttempt) {
         EXPECT_EQ(view->earnedText->Text(), c.earned);
         EXPECT_EQ(LitHearts(), c.lit);
         const engine::Color heart = view->Hearts[0].MainImage->GetColor();
-        EXPECT_EQ(heart, !c.win ? view->LoseHeartColor
-                                : c.alive > 0 ? view->WinHeartSuccessColor : view->WinHeartLoseColor);
+        EXPECT_EQ(heart, !c.win        ? view->LoseHeartColor
+                         : c.alive > 0 ? view->WinHeartSuccessColor
+                                       : view->WinHeartLoseColor);
         view->Hide();
     }
 }

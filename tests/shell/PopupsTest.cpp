@@ -62,8 +62,8 @@ TEST_F(AlertDialogTest, IconsByType) {
         int type;
         bool alert, gift, error;
     };
-    const Case cases[] = {{0, true, false, false}, {1, false, true, false}, {2, false, false, true},
-                          {7, false, false, false}};
+    const Case cases[] = {
+        {0, true, false, false}, {1, false, true, false}, {2, false, false, true}, {7, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         dialog->Show(static_cast<AlertType>(c.type), "t", "d", "OK", Ok());

@@ -1,5 +1,5 @@
-#include "ShellFixture.h"
 #include <limits>
+#include "ShellFixture.h"
 
 #include "engine/ui/UIImage.h"
 #include "shell/ScoreSlider.h"
@@ -28,8 +28,8 @@ TEST_F(ScoreSliderTest, FillIsClampedToZeroToOne) {
     struct Case {
         float x, fill;
     };
-    const Case cases[] = {{1.7f, 1.0f}, {-0.3f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {1.0f, 1.0f},
-                          {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    const Case cases[] = {{1.7f, 1.0f}, {-0.3f, 0.0f}, {0.5f, 0.5f},
+                          {0.0f, 0.0f}, {1.0f, 1.0f},  {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         slider->UpdateSlider(c.x);

@@ -9,24 +9,24 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/services/ScriptedUrlOpener.h"
-#include "kit/services/ScriptedReviewService.h"
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
-#include "engine/services/Device.h"
+#include "core/store/Database.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Paths.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/platform/Screen.h"
-#include "engine/services/Services.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Device.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UISystem.h"
-#include "shell/Interface.h"
-#include "shell/ShellHooks.h"
 #include "kit/LogCapture.h"
 #include "kit/TestDataDir.h"
+#include "kit/services/ScriptedReviewService.h"
+#include "kit/services/ScriptedUrlOpener.h"
+#include "shell/Interface.h"
+#include "shell/ShellHooks.h"
 
 class ShellTest : public ::testing::Test {
 protected:

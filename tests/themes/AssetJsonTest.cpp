@@ -130,11 +130,12 @@ TEST(AssetJsonTest, StyleEnumsTakeNumbersOrNames) {
 TEST(AssetJsonTest, StyleSpritesDecorationsAndParallelLists) {
     ThemeLog log;
     AssetReader reader("s.json");
-    json j = {{"type", "Sprite"},
-              {"SpriteElements", {{{"name", "sun"}, {"shape", "circle"}, {"color", "#FFCC00"}}, "sprites/moon.png", nullptr}},
-              {"SpriteDominantColors", {"#FFCC00"}},
-              {"AdditionalSprites", {{{"sprite", "ring"}, {"localPosition", {0.5, -1}}, {"linkedTo", "sun"}}}},
-              {"centerDiamond", "diamond"}};
+    json j = {
+        {"type", "Sprite"},
+        {"SpriteElements", {{{"name", "sun"}, {"shape", "circle"}, {"color", "#FFCC00"}}, "sprites/moon.png", nullptr}},
+        {"SpriteDominantColors", {"#FFCC00"}},
+        {"AdditionalSprites", {{{"sprite", "ring"}, {"localPosition", {0.5, -1}}, {"linkedTo", "sun"}}}},
+        {"centerDiamond", "diamond"}};
     SceneStyle s = SceneStyle::FromJson(j, reader);
     ASSERT_EQ(s.SpriteElements.size(), 2u);  // the null entry is dropped
     EXPECT_EQ(s.SpriteElements[0].name, "sun");
@@ -279,8 +280,7 @@ TEST(AssetJsonTest, CaptureCommands) {
     EXPECT_EQ(log.errors.size(), 2u);
 
     p.GetObstacleColors({Hex("#111111"), Hex("#222222"), Hex("#333333"), Hex("#444444"), Hex("#555555")});
-    EXPECT_EQ(p.obstacleColors,
-              (ObstacleColor{Hex("#111111"), Hex("#222222"), Hex("#333333"), Hex("#444444")}));
+    EXPECT_EQ(p.obstacleColors, (ObstacleColor{Hex("#111111"), Hex("#222222"), Hex("#333333"), Hex("#444444")}));
     p.GetTargetZoneColor(blue);
     EXPECT_EQ(p.TargetZoneColor, blue);
     p.GetCenterColors({{red, blue}});

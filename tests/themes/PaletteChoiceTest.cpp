@@ -12,9 +12,9 @@ TEST(PaletteChoiceTest, ModeAndAppearanceGiveTheListOrTheCoin) {
     };
     const PaletteChoice dark{false, true}, light{false, false}, coin{true, false};
     const Case cases[] = {
-        {1, ScreenMode::Light, dark},     {2, ScreenMode::Dark, light},     {3, ScreenMode::Dark, coin},
-        {4, ScreenMode::Dark, dark},      {4, ScreenMode::Light, light},    {4, ScreenMode::Undefined, coin},
-        {0, ScreenMode::Dark, coin},      {5, ScreenMode::Light, coin},     {-1, ScreenMode::Dark, coin},
+        {1, ScreenMode::Light, dark},          {2, ScreenMode::Dark, light},  {3, ScreenMode::Dark, coin},
+        {4, ScreenMode::Dark, dark},           {4, ScreenMode::Light, light}, {4, ScreenMode::Undefined, coin},
+        {0, ScreenMode::Dark, coin},           {5, ScreenMode::Light, coin},  {-1, ScreenMode::Dark, coin},
         {4, static_cast<ScreenMode>(9), coin},
     };
     for (const auto& c : cases) {

@@ -11,8 +11,7 @@ namespace {
 class SceneStyleOrganizerTest : public ThemeTest {
 protected:
     StylePath Style(int id, const std::string& file, const std::string& name) {
-        Write("styles/" + file + ".json",
-              "{\"Id\": " + std::to_string(id) + ", \"DisplayName\": \"" + name + "\"}");
+        Write("styles/" + file + ".json", "{\"Id\": " + std::to_string(id) + ", \"DisplayName\": \"" + name + "\"}");
         StylePath e;
         e.id = id;
         e.DisplayName = name;

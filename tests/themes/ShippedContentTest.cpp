@@ -56,11 +56,11 @@ TEST_F(ShippedContentTest, PalettesLoadAndHaveWhatPaintingNeeds) {
             EXPECT_GE(distinct.size(), kMostSatellites);
             EXPECT_GE(p->centerColors.size(), 1u);
             EXPECT_NE(p->ContrastLow, engine::Color::Clear());
-            for (auto c : {p->UIColor, p->SuccessColor, p->WarningColor, p->ErrorColor, p->ContrastColor,
-                           p->backgroundFromColor, p->backgroundToColor, p->ContrastMid, p->ContrastHigh,
-                           p->TargetZoneColor, p->AdaptiveShadowColor, p->obstacleColors.DarkColor,
-                           p->obstacleColors.MediumDarkColor, p->obstacleColors.MediumLightColor,
-                           p->obstacleColors.LightColor})
+            for (auto c :
+                 {p->UIColor, p->SuccessColor, p->WarningColor, p->ErrorColor, p->ContrastColor, p->backgroundFromColor,
+                  p->backgroundToColor, p->ContrastMid, p->ContrastHigh, p->TargetZoneColor, p->AdaptiveShadowColor,
+                  p->obstacleColors.DarkColor, p->obstacleColors.MediumDarkColor, p->obstacleColors.MediumLightColor,
+                  p->obstacleColors.LightColor})
                 EXPECT_EQ(c.a, 1.0f) << c;
             EXPECT_GT(p->bloomAlphaCutout, 0.0f);
             EXPECT_GT(p->lineAlphaCutout, 0.0f);
@@ -139,7 +139,8 @@ TEST_F(ShippedContentTest, EveryStyleAndActivePaletteLeavesAChoice) {
 
     std::vector<std::shared_ptr<const ColorPalette>> actives = {nullptr};
     for (bool dark : {true, false})
-        for (auto& e : dark ? palettes.darkPalettes : palettes.lightPalettes) actives.push_back(ColorPalette::Load(e.path));
+        for (auto& e : dark ? palettes.darkPalettes : palettes.lightPalettes)
+            actives.push_back(ColorPalette::Load(e.path));
 
     for (const StylePath& entry : styles.sceneStyles) {
         auto style = styles.Get(entry.id);
@@ -154,8 +155,8 @@ TEST_F(ShippedContentTest, EveryStyleAndActivePaletteLeavesAChoice) {
                     EXPECT_NE(chosen->id, active->id);
                 }
                 if (!style->CompatiblePalettes.empty()) {
-                    EXPECT_TRUE(std::count(style->CompatiblePalettes.begin(), style->CompatiblePalettes.end(),
-                                           chosen->id));
+                    EXPECT_TRUE(
+                        std::count(style->CompatiblePalettes.begin(), style->CompatiblePalettes.end(), chosen->id));
                 }
             }
         }

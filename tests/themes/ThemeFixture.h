@@ -3,11 +3,11 @@
 // content, from the project's content folder), collect the log and seed the random source.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/platform/Log.h"

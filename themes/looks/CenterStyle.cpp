@@ -3,8 +3,8 @@
 #include "core/helpers/Algorithms.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/video/ParticleSystem.h"
 #include "engine/video/SpriteRenderer.h"
 #include "themes/looks/LookTweens.h"
@@ -69,7 +69,8 @@ void CenterStyle::UpdateColors() {
 
     alphaKey = {{1.0f, 0.0f}, {1.0f, 1.0f}};
     if (colorKey.empty())
-        engine::Log::Error("CenterStyle \"", gameObject().Name(), "\": no death colours; the death particles are white");
+        engine::Log::Error("CenterStyle \"", gameObject().Name(),
+                           "\": no death colours; the death particles are white");
     engine::Gradient gradient;
     gradient.SetKeys(colorKey, alphaKey);
     for (auto& h : DeathAnims)

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/registry/CenterLook.h"
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 #include "engine/video/Gradient.h"
 
 namespace engine {

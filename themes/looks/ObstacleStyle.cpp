@@ -14,7 +14,8 @@ std::vector<engine::SpriteRenderer*> ObstacleStyle::SpriteRenderers() const {
 
 void ObstacleStyle::Paint(const ObstacleColor& shades) {
     const auto renderers = SpriteRenderers();
-    const engine::Color colors[] = {shades.DarkColor, shades.MediumDarkColor, shades.MediumLightColor, shades.LightColor};
+    const engine::Color colors[] = {shades.DarkColor, shades.MediumDarkColor, shades.MediumLightColor,
+                                    shades.LightColor};
     if (renderers.size() < 4)
         engine::Log::Error("ObstacleStyle \"", gameObject().Name(), "\": the obstacle group has ", renderers.size(),
                            " sprite renderers, 4 are needed; only those are painted");

@@ -3,8 +3,8 @@
 #include "core/helpers/Algorithms.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
-#include "engine/tween/Tween.h"
 #include "engine/touch/Selectable.h"
+#include "engine/tween/Tween.h"
 #include "engine/video/LineRenderer.h"
 #include "engine/video/Material.h"
 #include "engine/video/ParticleSystem.h"
@@ -208,10 +208,8 @@ void OrbitStyle::FadeInOrbit(bool waitForText) {
     }
     ShowSprites();
     if (auto* text = Text.Get()) {
-        if (IsMine)
-            text->SetText(TextVal);
-        else
-            LookTweens::ScrambleText(text, TextVal, 1.5f, kScrambleChars);
+        if (IsMine) text->SetText(TextVal);
+        else LookTweens::ScrambleText(text, TextVal, 1.5f, kScrambleChars);
     }
     LookTweens::Fade(Text.Get(), 1, 1);
 }

@@ -29,9 +29,9 @@
 #include <string>
 
 #include "core/registry/OrbitLook.h"
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 #include "themes/SpriteDescription.h"
 
 namespace engine {

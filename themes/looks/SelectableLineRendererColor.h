@@ -3,8 +3,8 @@
 // selected colour as the touch selection selects and deselects the satellite it belongs to
 // (the Selectable on its object or the nearest parent). The orbit look uses it for a
 // satellite's path line.
-#include "engine/scene/Lifetime.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/touch/SelectableBehaviour.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 // parent). Every colour it shows takes the alpha gate `alpha` instead of its own alpha; the
 // gate starts at 0, so the sprite shows nothing until MakeVisible has opened it and a
 // colour has been applied. The orbit look uses it for a satellite's bloom.
-#include "engine/scene/Lifetime.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/touch/SelectableBehaviour.h"
 
 namespace engine {

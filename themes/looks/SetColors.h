@@ -5,9 +5,9 @@
 // such groups and sets their contrast before painting: front High, middle Low, back Mid.
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 #include "themes/Constrast.h"
 
 namespace engine {

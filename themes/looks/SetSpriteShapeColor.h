@@ -3,8 +3,8 @@
 // shape on its own object.
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Material;

@@ -19,8 +19,9 @@ void TargetZoneStyle::FindParts() {
     if (!circleSprite) circleSprite = gameObject().GetComponent<engine::SpriteRenderer>();
     if (!shadowSprite) shadowSprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
     if (!circleSprite || !shadowSprite)
-        engine::Log::Error("TargetZoneStyle \"", gameObject().Name(), "\": missing parts:", circleSprite ? "" : " circle",
-                           shadowSprite ? "" : " shadow", "; they are left out");
+        engine::Log::Error("TargetZoneStyle \"", gameObject().Name(),
+                           "\": missing parts:", circleSprite ? "" : " circle", shadowSprite ? "" : " shadow",
+                           "; they are left out");
 }
 
 void TargetZoneStyle::UpdateColors() {

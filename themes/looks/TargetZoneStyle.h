@@ -8,9 +8,9 @@
 // the first sprite renderer on the zone object or below it, which is the circle itself
 // when the zone object carries one.
 #include "core/registry/TargetZoneLook.h"
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "engine/platform/Math.h"
 
 namespace engine {
 class Object;

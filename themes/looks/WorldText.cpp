@@ -39,14 +39,16 @@ void WorldText::Draw(engine::Canvas& canvas) {
     if (underlayOn) {
         underlay.enabled = true;
         underlay.color = m->GetColor("_UnderlayColor");
-        underlay.offset = {m->GetFloat("_UnderlayOffsetX") * float(pixels), m->GetFloat("_UnderlayOffsetY") * float(pixels)};
-        underlay.softness = (std::max(0.0f, m->GetFloat("_UnderlaySoftness")) + std::max(0.0f, m->GetFloat("_UnderlayDilate"))) *
-                            float(pixels) * 0.25f;
+        underlay.offset = {m->GetFloat("_UnderlayOffsetX") * float(pixels),
+                           m->GetFloat("_UnderlayOffsetY") * float(pixels)};
+        underlay.softness =
+            (std::max(0.0f, m->GetFloat("_UnderlaySoftness")) + std::max(0.0f, m->GetFloat("_UnderlayDilate"))) *
+            float(pixels) * 0.25f;
     }
 
     const std::string key = text_ + '\x1f' + std::to_string(pixels) + '\x1f' + std::to_string(outline.width) + '\x1f' +
-                            std::to_string(underlayOn) + std::to_string(underlay.offset.x) + std::to_string(underlay.offset.y) +
-                            std::to_string(underlay.softness);
+                            std::to_string(underlayOn) + std::to_string(underlay.offset.x) +
+                            std::to_string(underlay.offset.y) + std::to_string(underlay.softness);
     if (key != cachedKey_ || !cached_.ink) {
         const auto runs = engine::RichText::Parse(text_, false);
         engine::TextLayoutSettings settings;
@@ -73,7 +75,8 @@ void WorldText::Draw(engine::Canvas& canvas) {
         const float w = float(image->Width()) * unit, h = float(image->Height()) * unit;
         const float left = (float(cached_.left) - float(cached_.width) / 2) * unit;
         const float top = (float(cached_.height) / 2 - float(cached_.top)) * unit;
-        const engine::Affine2 quad = toWorld * engine::Affine2::Translate({left, top - h}) * engine::Affine2::Scale({w, h});
+        const engine::Affine2 quad =
+            toWorld * engine::Affine2::Translate({left, top - h}) * engine::Affine2::Scale({w, h});
         engine::ImageDrawOptions options;
         options.tint = tint;
         canvas.DrawImage(*image, quad, options);

@@ -132,12 +132,9 @@ bool IsAlive(Core& t) {
     return true;
 }
 
-Guard::Guard(Core& t)
-    : tween_(t), root_(Root(t)), generation_(t.generation), rootGeneration_(root_.generation) {}
+Guard::Guard(Core& t) : tween_(t), root_(Root(t)), generation_(t.generation), rootGeneration_(root_.generation) {}
 
-bool Guard::Ok() {
-    return IsAlive(tween_) && tween_.generation == generation_ && root_.generation == rootGeneration_;
-}
+bool Guard::Ok() { return IsAlive(tween_) && tween_.generation == generation_ && root_.generation == rootGeneration_; }
 
 UserCodeScope::UserCodeScope() { ++GetRegistry().userDepth; }
 UserCodeScope::~UserCodeScope() { --GetRegistry().userDepth; }
@@ -169,10 +166,8 @@ void Assign(Slot& slot, std::function<void()> fn) {
 // Timeline
 
 void Advance(Core& t, double dt) {
-    if (t.backwards)
-        StepBackward(t, dt);
-    else if (!t.complete)
-        StepForward(t, dt);
+    if (t.backwards) StepBackward(t, dt);
+    else if (!t.complete) StepForward(t, dt);
 }
 
 void MoveTo(Core& t, int toLoops, double toPosition, Move move) {

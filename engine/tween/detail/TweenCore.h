@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/Ease.h"
 #include "engine/scene/Lifetime.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "kit/services/ScriptedNativeBridge.h"
 #include "../CoreFixture.h"
 #include "core/device/IOSAddons.h"
+#include "kit/services/ScriptedNativeBridge.h"
 
 using namespace ZelkoraAddOns;
 using engine::Device;

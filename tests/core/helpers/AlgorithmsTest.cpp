@@ -7,10 +7,10 @@
 #include "core/helpers/Program.h"
 
 using namespace ZelkoraAddOns;
+using engine::Color;
 using ProjectNembra::ColorMode;
 using ProjectNembra::Level;
 using ProjectNembra::ScreenMode;
-using engine::Color;
 
 namespace {
 
@@ -112,7 +112,8 @@ TEST_F(AlgorithmsTest, LevelScenesLoadAdditivelyAndUnloadWithTheirCallbacks) {
     engine::SceneManager::Register("Level3", [](engine::Scene& s) { engine::Object::Create("board", &s); });
     const Level level{2, "Level3", "Three"};
     std::vector<std::string> done;
-    Algorithms::Load(level, [&](engine::AsyncOperation& op) { done.push_back("load " + std::to_string(op.Succeeded())); });
+    Algorithms::Load(level,
+                     [&](engine::AsyncOperation& op) { done.push_back("load " + std::to_string(op.Succeeded())); });
     EXPECT_FALSE(Algorithms::IsLoaded("Level3"));
     engine::Engine::Step();
     EXPECT_EQ(done, (std::vector<std::string>{"load 1"}));
@@ -121,7 +122,8 @@ TEST_F(AlgorithmsTest, LevelScenesLoadAdditivelyAndUnloadWithTheirCallbacks) {
     EXPECT_FALSE(Algorithms::IsLoaded("level3"));
     EXPECT_FALSE(Algorithms::IsLoaded("Level3.scene"));
 
-    Algorithms::Unload(level, [&](engine::AsyncOperation& op) { done.push_back("unload " + std::to_string(op.Succeeded())); });
+    Algorithms::Unload(level,
+                       [&](engine::AsyncOperation& op) { done.push_back("unload " + std::to_string(op.Succeeded())); });
     engine::Engine::Step();
     EXPECT_EQ(done.back(), "unload 1");
     EXPECT_FALSE(Algorithms::IsLoaded("Level3"));
@@ -184,7 +186,8 @@ TEST_F(AlgorithmsTest, RandWithExclusionsNeverPicksAnExcludedOrEmptyElement) {
     // Empty sprite references are redrawn.
     auto sprite = std::make_shared<int>(7);
     const std::vector<std::shared_ptr<int>> sprites = {nullptr, sprite, nullptr};
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Algorithms::Rand(sprites, std::vector<std::shared_ptr<int>>{nullptr}), sprite);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Algorithms::Rand(sprites, std::vector<std::shared_ptr<int>>{nullptr}), sprite);
 }
 
 TEST_F(AlgorithmsTest, RandWithoutExclusionsIsAPlainPickThatMayBeEmpty) {
@@ -199,9 +202,7 @@ TEST_F(AlgorithmsTest, RandWithNothingLeftToPickEndsWithAPlainPickAndLogs) {
         std::vector<std::string> l;
         std::vector<std::string> excluded;
     };
-    for (const Row& row : std::vector<Row>{{{"A", "B"}, {"A", "B"}},
-                                           {{"", ""}, {"X"}},
-                                           {{"A", "", "A"}, {"A"}}}) {
+    for (const Row& row : std::vector<Row>{{{"A", "B"}, {"A", "B"}}, {{"", ""}, {"X"}}, {{"A", "", "A"}, {"A"}}}) {
         LogCapture log;
         const std::string picked = Algorithms::Rand(row.l, row.excluded);
         EXPECT_NE(std::find(row.l.begin(), row.l.end(), picked), row.l.end());

@@ -10,8 +10,8 @@ TEST(MTest, Limit360WrapsOnceAndKeeps360) {
     struct Row {
         float in, out;
     };
-    for (const Row& row : std::vector<Row>{{360, 360}, {-30, 330}, {400, 40}, {0, 0}, {359.5f, 359.5f},
-                                           {-400, -40}, {800, 440}}) {
+    for (const Row& row :
+         std::vector<Row>{{360, 360}, {-30, 330}, {400, 40}, {0, 0}, {359.5f, 359.5f}, {-400, -40}, {800, 440}}) {
         SCOPED_TRACE(row.in);
         EXPECT_FLOAT_EQ(M::Limit360(row.in), row.out);
     }
@@ -21,7 +21,8 @@ TEST(MTest, LimitRaisesToMinThenLowersToMax) {
     struct Row {
         float x, min, max, out;
     };
-    for (const Row& row : std::vector<Row>{{5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}, {5, 8, 2, 2}, {1, 8, 2, 2}}) {
+    for (const Row& row :
+         std::vector<Row>{{5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}, {5, 8, 2, 2}, {1, 8, 2, 2}}) {
         SCOPED_TRACE(row.x);
         EXPECT_FLOAT_EQ(M::Limit(row.x, row.min, row.max), row.out);
     }

@@ -167,8 +167,8 @@ TEST_F(GamingTest, AfterALevelUnloadsClearedSlotsAreEmptyAndTheOthersReadAbsent)
     EXPECT_EQ(Gaming::hitSoundEffect.Raw(), nullptr);
     EXPECT_EQ(Gaming::fairyMoveSoundEffect.Raw(), nullptr);
     // Still referring to the destroyed components, which test absent.
-    for (bool destroyed : {Gaming::levelDesigner.IsDestroyed(), Gaming::deathEffect.IsDestroyed(),
-                           Gaming::Scenerio.IsDestroyed()})
+    for (bool destroyed :
+         {Gaming::levelDesigner.IsDestroyed(), Gaming::deathEffect.IsDestroyed(), Gaming::Scenerio.IsDestroyed()})
         EXPECT_TRUE(destroyed);
     EXPECT_FALSE(Gaming::levelDesigner);
     EXPECT_FALSE(Gaming::deathEffect);
@@ -208,8 +208,8 @@ TEST_F(GamingTest, ResetEmptiesEverySlotAndDropsEveryListener) {
     engine::SceneManager::CreateScene("Main");
     Object* any = Object::Create("any");
     Gaming::gameManager = StandInHandle<GameManager>(*any);
-    Gaming::colorPalette = std::shared_ptr<const ColorPalette>(
-        std::shared_ptr<int>(std::make_shared<int>(0)), reinterpret_cast<const ColorPalette*>(any));
+    Gaming::colorPalette = std::shared_ptr<const ColorPalette>(std::shared_ptr<int>(std::make_shared<int>(0)),
+                                                               reinterpret_cast<const ColorPalette*>(any));
     Gaming::touchSelector = StandInHandle<engine::TouchSelector>(*any);
     Gaming::levelDesigner = StandInHandle<LevelDesigner>(*any);
     Gaming::playerController = StandInHandle<PlayerController>(*any);
@@ -232,13 +232,22 @@ TEST_F(GamingTest, ResetEmptiesEverySlotAndDropsEveryListener) {
 
     Gaming::Reset();
 
-    const std::vector<const void*> slots = {
-        Gaming::gameManager.Raw(), Gaming::colorPalette.get(),   Gaming::touchSelector.Raw(),
-        Gaming::levelDesigner.Raw(), Gaming::playerController.Raw(), Gaming::ActiveTarget.Raw(),
-        Gaming::buttonSounds.Raw(), Gaming::orbitSounds.Raw(),     Gaming::fadeView.Raw(),
-        Gaming::deathEffect.Raw(), Gaming::targetZone.Raw(),       Gaming::ScoreView.Raw(),
-        Gaming::Dots.Raw(),        Gaming::Scenerio.Raw(),         Gaming::AfterGameView.Raw(),
-        Gaming::simulateDirection.Raw()};
+    const std::vector<const void*> slots = {Gaming::gameManager.Raw(),
+                                            Gaming::colorPalette.get(),
+                                            Gaming::touchSelector.Raw(),
+                                            Gaming::levelDesigner.Raw(),
+                                            Gaming::playerController.Raw(),
+                                            Gaming::ActiveTarget.Raw(),
+                                            Gaming::buttonSounds.Raw(),
+                                            Gaming::orbitSounds.Raw(),
+                                            Gaming::fadeView.Raw(),
+                                            Gaming::deathEffect.Raw(),
+                                            Gaming::targetZone.Raw(),
+                                            Gaming::ScoreView.Raw(),
+                                            Gaming::Dots.Raw(),
+                                            Gaming::Scenerio.Raw(),
+                                            Gaming::AfterGameView.Raw(),
+                                            Gaming::simulateDirection.Raw()};
     for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i], nullptr) << "slot " << i;
     for (const SoundRow& row : SoundRows()) EXPECT_EQ(row.slot->Raw(), nullptr);
     EXPECT_FALSE(Gaming::IsDollyActive);

@@ -334,9 +334,16 @@ TEST_F(DatabaseTest, FileFirstValuesSeeAChangeWrittenToTheFile) {
          [] { return Database::ScreenColorMode() == ColorMode::Auto; }},
         {"COPPA", [] { Database::Distribution::SetCOPPA(false); }, [this] { PutStored("gbvht", "COPPA", true); },
          [] { return Database::Distribution::COPPA(); }},
-        {"ScoreOfLevel", [] { Database::SetScoreOfLevel({{1, 10}}); },
-         [this] { PutStored("frgbv", "ScoreOfLevel", std::vector<LevelScore>{{1, 10}, {2, 20}}); },
-         [] { return Database::ScoreOfLevel() == std::vector<LevelScore>{{1, 10}, {2, 20}}; }},
+        {"ScoreOfLevel",
+         [] {
+             Database::SetScoreOfLevel({{1, 10}});
+         },
+         [this] {
+             PutStored("frgbv", "ScoreOfLevel", std::vector<LevelScore>{{1, 10}, {2, 20}});
+         },
+         [] {
+             return Database::ScoreOfLevel() == std::vector<LevelScore>{{1, 10}, {2, 20}};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,9 +14,9 @@
 #include "core/records/ColorMode.h"
 #include "core/records/GiftedSkin.h"
 #include "core/records/LevelScore.h"
-#include "core/store/Payload.h"
 #include "core/records/PlayedSkin.h"
 #include "core/records/SkinEarning.h"
+#include "core/store/Payload.h"
 #include "engine/platform/Log.h"
 #include "kit/LogCapture.h"
 
@@ -175,19 +175,51 @@ TEST(PayloadTest, DamagedPayloadsFail) {
     };
     const std::vector<Case> cases = {
         {"empty int", [] { Payload::Decode<std::int32_t>(Bytes{}); }},
-        {"int cut short", [] { Payload::Decode<std::int32_t>(Bytes{1, 2, 3}); }},
+        {"int cut short",
+         [] {
+             Payload::Decode<std::int32_t>(Bytes{1, 2, 3});
+         }},
         {"empty bool", [] { Payload::Decode<bool>(Bytes{}); }},
-        {"string count 70000", [] { Payload::Decode<OptString>(Bytes{0x70, 0x11, 0x01, 0x00}); }},
-        {"string count 65535", [] { Payload::Decode<OptString>(Bytes{0xFF, 0xFF, 0x00, 0x00}); }},
-        {"string count -2", [] { Payload::Decode<OptString>(Bytes{0xFE, 0xFF, 0xFF, 0xFF}); }},
-        {"string cut short", [] { Payload::Decode<OptString>(Bytes{0x05, 0, 0, 0, 'a', 'b'}); }},
-        {"list without count", [] { Payload::Decode<OptScores>(Bytes{0x00, 0x01}); }},
-        {"list missing an element", [] { Payload::Decode<OptScores>(Bytes{0x00, 0x01, 0x00}); }},
+        {"string count 70000",
+         [] {
+             Payload::Decode<OptString>(Bytes{0x70, 0x11, 0x01, 0x00});
+         }},
+        {"string count 65535",
+         [] {
+             Payload::Decode<OptString>(Bytes{0xFF, 0xFF, 0x00, 0x00});
+         }},
+        {"string count -2",
+         [] {
+             Payload::Decode<OptString>(Bytes{0xFE, 0xFF, 0xFF, 0xFF});
+         }},
+        {"string cut short",
+         [] {
+             Payload::Decode<OptString>(Bytes{0x05, 0, 0, 0, 'a', 'b'});
+         }},
+        {"list without count",
+         [] {
+             Payload::Decode<OptScores>(Bytes{0x00, 0x01});
+         }},
+        {"list missing an element",
+         [] {
+             Payload::Decode<OptScores>(Bytes{0x00, 0x01, 0x00});
+         }},
         {"element longer than the payload",
-         [] { Payload::Decode<OptScores>(Bytes{0x00, 0x01, 0x00, 0x40, 0, 0, 0, 0x00, 0x00}); }},
-        {"negative element length", [] { Payload::Decode<OptScores>(Bytes{0x00, 0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}); }},
-        {"empty element", [] { Payload::Decode<OptScores>(Bytes{0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00}); }},
-        {"record cut inside a field", [] { Payload::Decode<LevelScore>(Bytes{0x00, 0x00, 0x02, 0x00, 0x03, 0x00}); }},
+         [] {
+             Payload::Decode<OptScores>(Bytes{0x00, 0x01, 0x00, 0x40, 0, 0, 0, 0x00, 0x00});
+         }},
+        {"negative element length",
+         [] {
+             Payload::Decode<OptScores>(Bytes{0x00, 0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF});
+         }},
+        {"empty element",
+         [] {
+             Payload::Decode<OptScores>(Bytes{0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00});
+         }},
+        {"record cut inside a field",
+         [] {
+             Payload::Decode<LevelScore>(Bytes{0x00, 0x00, 0x02, 0x00, 0x03, 0x00});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,7 +401,9 @@ TEST_F(SaveFileTest, ValuesThatCannotBeStoredLeaveTheFileAlone) {
         {"null record", [&] { SaveFile::Write<std::optional<LevelScore>>(File(), std::nullopt, kKey); }},
         {"string of 65535 bytes", [&] { SaveFile::Write<std::string>(File(), std::string(65535, 'a'), kKey); }},
         {"long name inside a list",
-         [&] { SaveFile::Write(File(), std::vector<PlayedSkin>{{1, std::string(70000, 'a')}}, kKey); }},
+         [&] {
+             SaveFile::Write(File(), std::vector<PlayedSkin>{{1, std::string(70000, 'a')}}, kKey);
+         }},
         {"empty key", [&] { SaveFile::Write<std::int32_t>(File(), 1, ""); }},
     };
     for (const auto& c : cases) {

@@ -23,7 +23,8 @@ protected:
         AudioSystem::Reset();
     }
     static std::shared_ptr<AudioClip> Clip(const char* name, float seconds) {
-        return std::make_shared<AudioClip>(name, std::vector<float>(size_t(seconds * AudioClip::kDefaultFrequency), 0.1f));
+        return std::make_shared<AudioClip>(name,
+                                           std::vector<float>(size_t(seconds * AudioClip::kDefaultFrequency), 0.1f));
     }
     AudioSource* Source(bool playOnAwake = false) {
         Object* o = Object::Create("speaker");

@@ -2,9 +2,9 @@
 // A main camera with a brain on a 1080x1920 screen, and helpers to add virtual cameras.
 #include "../EngineFixture.h"
 #include "engine/camera/Camera.h"
-#include "engine/platform/Screen.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/platform/Screen.h"
 
 class CameraRigTest : public EngineTest {
 protected:

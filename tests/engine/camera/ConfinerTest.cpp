@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "CameraRigFixture.h"
-#include "engine/platform/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Log.h"
 
 using namespace engine;
 
@@ -81,8 +81,8 @@ TEST_F(ConfinerTest, KeepsTheViewInsideABox) {
         Vec2 camera;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0}},              // inside: untouched
-        {{100, 0, 0}, {20 - w, 0}},       // held at the right edge
+        {{0, 0, 0}, {0, 0}},                // inside: untouched
+        {{100, 0, 0}, {20 - w, 0}},         // held at the right edge
         {{-100, -100, 0}, {-20 + w, -25}},  // a corner
         {{3, 28, 0}, {3, 25}},
     };
@@ -128,8 +128,8 @@ TEST_F(ConfinerTest, KeepsTheViewInsideAConcaveShape) {
     };
     for (const auto& shape : shapes) {
         confiner->SetBoundingShape(shape);
-        for (Vec3 p : {Vec3{7, 40, 0}, Vec3{50, 7, 0}, Vec3{-10, 80, 0}, Vec3{80, -5, 0}, Vec3{30, 30, 0}, Vec3{20, 30, 0},
-                       Vec3{16, 16, 0}}) {
+        for (Vec3 p : {Vec3{7, 40, 0}, Vec3{50, 7, 0}, Vec3{-10, 80, 0}, Vec3{80, -5, 0}, Vec3{30, 30, 0},
+                       Vec3{20, 30, 0}, Vec3{16, 16, 0}}) {
             SCOPED_TRACE(testing::Message() << shape.size() << ": " << p.x << "," << p.y);
             Goto(p);
             EXPECT_TRUE(ViewClearOf(shape));

@@ -72,7 +72,7 @@ TEST_F(TargetGroupTest, MembersComeAndGo) {
     EXPECT_EQ(group->Weight(1), 0.0f);
     EXPECT_EQ(group->Radius(1), 0.0f);
     EXPECT_EQ(group->Weight(7), 0.0f);  // out of range reads 0
-    group->SetWeight(-1, 3);             // and ignores writes
+    group->SetWeight(-1, 3);            // and ignores writes
     EXPECT_EQ(group->Target(1), b);
 
     group->RemoveMember(a);

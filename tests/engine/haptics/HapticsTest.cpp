@@ -15,8 +15,8 @@ TEST(HapticsTest, FakeRecordsPatternsInOrderWhileEnabled) {
     Haptics::Failure();  // muted
     Haptics::SetEnabled(true);
     Haptics::LightImpact();
-    EXPECT_EQ(fake->Played(),
-              (std::vector<HapticPattern>{HapticPattern::Selection, HapticPattern::Success, HapticPattern::LightImpact}));
+    EXPECT_EQ(fake->Played(), (std::vector<HapticPattern>{HapticPattern::Selection, HapticPattern::Success,
+                                                          HapticPattern::LightImpact}));
 }
 
 TEST(HapticsTest, StandInLogsThePatternName) {

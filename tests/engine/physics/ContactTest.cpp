@@ -53,15 +53,15 @@ TEST_P(TriggerPairTest, EnterOnceThenStayEveryStepThenExit) {
     EXPECT_EQ(zoneLog->heard, (std::vector<std::string>{"enter visitor", "exit visitor"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, TriggerPairTest,
-    ::testing::Values(PairCase{"StaticTriggerVsStaticCollider", Kind::None, Kind::None, false},
-                      PairCase{"StaticTriggerVsDynamic", Kind::None, Kind::Dynamic, false},
-                      PairCase{"StaticTriggerVsKinematic", Kind::Static, Kind::Kinematic, false},
-                      PairCase{"DynamicTriggerVsStatic", Kind::Dynamic, Kind::None, false},
-                      PairCase{"KinematicTriggerVsKinematicTrigger", Kind::Kinematic, Kind::Kinematic, true},
-                      PairCase{"DynamicTriggerVsDynamic", Kind::Dynamic, Kind::Dynamic, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, TriggerPairTest,
+                         ::testing::Values(PairCase{"StaticTriggerVsStaticCollider", Kind::None, Kind::None, false},
+                                           PairCase{"StaticTriggerVsDynamic", Kind::None, Kind::Dynamic, false},
+                                           PairCase{"StaticTriggerVsKinematic", Kind::Static, Kind::Kinematic, false},
+                                           PairCase{"DynamicTriggerVsStatic", Kind::Dynamic, Kind::None, false},
+                                           PairCase{"KinematicTriggerVsKinematicTrigger", Kind::Kinematic,
+                                                    Kind::Kinematic, true},
+                                           PairCase{"DynamicTriggerVsDynamic", Kind::Dynamic, Kind::Dynamic, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, KinematicBodyCrossingAStaticTriggerStaysEveryStep) {
     Object* zone = Make("zone", {0, 0});

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -13,6 +11,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Time.h"
 #include "kit/LogCapture.h"
 
 // Engine tests with a fresh physics world; one frame is exactly one physics step.

@@ -15,10 +15,10 @@ Object* StaticBox(const std::string& name, Vec2 at, Vec2 size, int layer = 0, bo
 }  // namespace
 
 TEST_F(PhysicsTest, OverlapCircleReportsNearestFirstWithinLimitAndMask) {
-    StaticBox("far", {2.6f, 0}, {1, 1});             // 2.1 away
-    StaticBox("near", {1.0f, 0}, {1, 1});            // 0.5 away
-    StaticBox("inside", {0, 0}, {0.5f, 0.5f});       // holds the centre
-    StaticBox("other layer", {0, 1}, {1, 1}, 5);     // 0.5 away
+    StaticBox("far", {2.6f, 0}, {1, 1});                // 2.1 away
+    StaticBox("near", {1.0f, 0}, {1, 1});               // 0.5 away
+    StaticBox("inside", {0, 0}, {0.5f, 0.5f});          // holds the centre
+    StaticBox("other layer", {0, 1}, {1, 1}, 5);        // 0.5 away
     StaticBox("trigger", {-1.5f, 0}, {1, 1}, 0, true);  // 1 away
     StaticBox("out of reach", {6, 0}, {1, 1});
 
@@ -101,11 +101,30 @@ TEST_F(PhysicsTest, ClosestPointOnEachShape) {
         Vec2 expected;
     };
     const Case cases[] = {
-        {"box", [](Object* o) { return o->AddComponent<BoxCollider2D>(Vec2{2, 2}); }, {0, 0}, 0, {1, 1}, {3, 0.5f},
+        {"box",
+         [](Object* o) {
+             return o->AddComponent<BoxCollider2D>(Vec2{2, 2});
+         },
+         {0, 0},
+         0,
+         {1, 1},
+         {3, 0.5f},
          {1, 0.5f}},
-        {"box turned and stretched", [](Object* o) { return o->AddComponent<BoxCollider2D>(Vec2{2, 2}); },
-         {1, 1}, 90, {2, 1}, {1, 6}, {1, 3}},
-        {"circle", [](Object* o) { return o->AddComponent<CircleCollider2D>(1.0f); }, {0, 0}, 0, {1, 1}, {3, 4},
+        {"box turned and stretched",
+         [](Object* o) {
+             return o->AddComponent<BoxCollider2D>(Vec2{2, 2});
+         },
+         {1, 1},
+         90,
+         {2, 1},
+         {1, 6},
+         {1, 3}},
+        {"circle",
+         [](Object* o) { return o->AddComponent<CircleCollider2D>(1.0f); },
+         {0, 0},
+         0,
+         {1, 1},
+         {3, 4},
          {0.6f, 0.8f}},
         {"circle with offset",
          [](Object* o) {
@@ -113,12 +132,29 @@ TEST_F(PhysicsTest, ClosestPointOnEachShape) {
              c->SetOffset({2, 0});
              return c;
          },
-         {0, 0}, 0, {1, 1}, {2, 5}, {2, 1}},
+         {0, 0},
+         0,
+         {1, 1},
+         {2, 5},
+         {2, 1}},
         {"triangle",
-         [](Object* o) { return o->AddComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}}); },
-         {0, 0}, 0, {1, 1}, {2, 2}, {1, 1}},
-        {"inside", [](Object* o) { return o->AddComponent<BoxCollider2D>(Vec2{2, 2}); }, {0, 0}, 0, {1, 1},
-         {0.3f, -0.2f}, {0.3f, -0.2f}},
+         [](Object* o) {
+             return o->AddComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}});
+         },
+         {0, 0},
+         0,
+         {1, 1},
+         {2, 2},
+         {1, 1}},
+        {"inside",
+         [](Object* o) {
+             return o->AddComponent<BoxCollider2D>(Vec2{2, 2});
+         },
+         {0, 0},
+         0,
+         {1, 1},
+         {0.3f, -0.2f},
+         {0.3f, -0.2f}},
         {"edge", [](Object* o) { return o->AddComponent<EdgeCollider2D>(); }, {0, 0}, 0, {1, 1}, {0, 2}, {0, 0}},
     };
     for (const Case& c : cases) {

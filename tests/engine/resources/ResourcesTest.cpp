@@ -3,10 +3,10 @@
 #include <fstream>
 #include <random>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Paths.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/resources/Resources.h"
 #include "engine/video/Image.h"
 

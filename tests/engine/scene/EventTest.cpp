@@ -8,7 +8,10 @@ TEST(Event, HandlerRemovingItselfDuringRaise) {
     Event<> e;
     int a = 0, b = 0;
     Connection ca;
-    ca = e.Add([&] { ++a; ca.Disconnect(); });
+    ca = e.Add([&] {
+        ++a;
+        ca.Disconnect();
+    });
     e.Add([&] { ++b; });
     e.Raise();
     e.Raise();

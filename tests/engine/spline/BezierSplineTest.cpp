@@ -104,11 +104,11 @@ struct IndexCase {
 
 TEST_F(SplineTest, PointIndexAtFollowsTheSegmentShares) {
     const IndexCase cases[] = {
-        {true, 24, 0.0f, 0},        {true, 24, 0.5f, 12},     {true, 24, 1.0f / 24.0f + 1e-4f, 1},
-        {true, 24, 0.999f, 23},     {true, 24, 1.0f, 0},      {true, 24, 1.02f, 0},
-        {true, 24, -0.01f, 23},     {true, 24, -0.5f, 12},    {false, 5, -1.0f, 0},
-        {false, 5, 0.0f, 0},        {false, 5, 0.24f, 0},     {false, 5, 0.25f, 1},
-        {false, 5, 0.99f, 3},       {false, 5, 1.0f, 4},      {false, 5, 2.0f, 4},
+        {true, 24, 0.0f, 0},    {true, 24, 0.5f, 12},  {true, 24, 1.0f / 24.0f + 1e-4f, 1},
+        {true, 24, 0.999f, 23}, {true, 24, 1.0f, 0},   {true, 24, 1.02f, 0},
+        {true, 24, -0.01f, 23}, {true, 24, -0.5f, 12}, {false, 5, -1.0f, 0},
+        {false, 5, 0.0f, 0},    {false, 5, 0.24f, 0},  {false, 5, 0.25f, 1},
+        {false, 5, 0.99f, 3},   {false, 5, 1.0f, 4},   {false, 5, 2.0f, 4},
     };
     for (const IndexCase& c : cases) {
         auto* s = Object::Create("s")->AddComponent<BezierSpline>();

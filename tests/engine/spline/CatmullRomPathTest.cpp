@@ -14,7 +14,8 @@ void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
 TEST(CatmullRomPathTest, PassesThroughItsPointsAtTheirDistances) {
     CatmullRomPath path({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}, {0, 4, 0}}, false, 20);
     ASSERT_EQ(path.SegmentCount(), 3);
-    for (int i = 0; i < path.PointCount(); ++i) ExpectNear(path.PointAtDistance(path.DistanceOfPoint(i)), path.Points()[i], 1e-3f);
+    for (int i = 0; i < path.PointCount(); ++i)
+        ExpectNear(path.PointAtDistance(path.DistanceOfPoint(i)), path.Points()[i], 1e-3f);
     ExpectNear(path.PointAt(0), {0, 0, 0});
     ExpectNear(path.PointAt(1), {0, 4, 0});
     ExpectNear(path.PointAt(-1), {0, 0, 0});

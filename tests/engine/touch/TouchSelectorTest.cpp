@@ -18,7 +18,9 @@ public:
 
 protected:
     void OnSelect(const Finger& f) override { journal_.push_back(name_ + ".OnSelect(" + std::to_string(f.id) + ")"); }
-    void OnSelectUp(const Finger& f) override { journal_.push_back(name_ + ".OnSelectUp(" + std::to_string(f.id) + ")"); }
+    void OnSelectUp(const Finger& f) override {
+        journal_.push_back(name_ + ".OnSelectUp(" + std::to_string(f.id) + ")");
+    }
     void OnDeselect() override { journal_.push_back(name_ + ".OnDeselect"); }
 
 private:

@@ -100,7 +100,8 @@ TEST_F(PathTweenTest, LoopsReportTheirWaypointsPerPass) {
 
 TEST_F(PathTweenTest, EndlessYoyoSwingsBetweenItsEnds) {
     mover->transform().SetPosition({0, 0, 0});
-    TweenRef t = PathTween::Move(mover->transform(), {{4, 0, 0}}, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    TweenRef t =
+        PathTween::Move(mover->transform(), {{4, 0, 0}}, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     Engine::RunSeconds(1.5f);
     EXPECT_NEAR(mover->transform().Position().x, 2.0f, 0.1f);  // half way back
     Engine::RunSeconds(0.5f);

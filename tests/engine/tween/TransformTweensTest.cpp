@@ -19,14 +19,28 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"Move", [](Transform& t) { return tweens::Move(t, {4, 2, 0}, 1.0f); },
-     [](const Transform& t) { return t.Position(); }, {4, 2, 0}},
-    {"LocalMove", [](Transform& t) { return tweens::LocalMove(t, {4, 2, 0}, 1.0f); },
-     [](const Transform& t) { return t.LocalPosition(); }, {4, 2, 0}},
-    {"Scale", [](Transform& t) { return tweens::Scale(t, {2, 3, 1}, 1.0f); },
-     [](const Transform& t) { return t.LocalScale(); }, {2, 3, 1}},
-    {"UniformScale", [](Transform& t) { return tweens::Scale(t, 2.0f, 1.0f); },
-     [](const Transform& t) { return t.LocalScale(); }, {2, 2, 2}},
+    {"Move",
+     [](Transform& t) {
+         return tweens::Move(t, {4, 2, 0}, 1.0f);
+     },
+     [](const Transform& t) { return t.Position(); },
+     {4, 2, 0}},
+    {"LocalMove",
+     [](Transform& t) {
+         return tweens::LocalMove(t, {4, 2, 0}, 1.0f);
+     },
+     [](const Transform& t) { return t.LocalPosition(); },
+     {4, 2, 0}},
+    {"Scale",
+     [](Transform& t) {
+         return tweens::Scale(t, {2, 3, 1}, 1.0f);
+     },
+     [](const Transform& t) { return t.LocalScale(); },
+     {2, 3, 1}},
+    {"UniformScale",
+     [](Transform& t) { return tweens::Scale(t, 2.0f, 1.0f); },
+     [](const Transform& t) { return t.LocalScale(); },
+     {2, 2, 2}},
 };
 
 TEST_F(TransformTweensTest, ReachTheirEndValue) {

@@ -51,26 +51,18 @@ TEST_P(EaseSamples, Value) {
     EXPECT_NEAR(EaseValue(s.ease, s.t), s.expected, 1e-5f) << EaseName(s.ease) << " at " << s.t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ease, EaseSamples,
-                         ::testing::Values(Sample{Ease::Linear, 0.3f, 0.3f},
-                                           Sample{Ease::InQuad, 0.5f, 0.25f},
-                                           Sample{Ease::OutQuad, 0.5f, 0.75f},
-                                           Sample{Ease::InOutQuad, 0.25f, 0.125f},
-                                           Sample{Ease::InOutQuad, 0.75f, 0.875f},
-                                           Sample{Ease::InCubic, 0.5f, 0.125f},
-                                           Sample{Ease::OutCubic, 0.5f, 0.875f},
-                                           Sample{Ease::InOutCubic, 0.25f, 0.0625f},
-                                           Sample{Ease::InOutCubic, 0.75f, 0.9375f},
-                                           Sample{Ease::InSine, 0.5f, 0.2928932f},
-                                           Sample{Ease::OutSine, 0.5f, 0.7071068f},
-                                           Sample{Ease::InOutSine, 0.5f, 0.5f},
-                                           Sample{Ease::InCirc, 0.5f, 0.1339746f},
-                                           Sample{Ease::OutCirc, 0.5f, 0.8660254f},
-                                           Sample{Ease::InOutCirc, 0.25f, 0.0669873f},
-                                           Sample{Ease::OutBounce, 0.5f, 0.765625f},
-                                           Sample{Ease::OutBounce, 0.2f, 0.3025f},
-                                           Sample{Ease::InBack, 0.5f, -0.0876975f},
-                                           Sample{Ease::OutBack, 0.5f, 1.0876975f}));
+INSTANTIATE_TEST_SUITE_P(
+    Ease, EaseSamples,
+    ::testing::Values(Sample{Ease::Linear, 0.3f, 0.3f}, Sample{Ease::InQuad, 0.5f, 0.25f},
+                      Sample{Ease::OutQuad, 0.5f, 0.75f}, Sample{Ease::InOutQuad, 0.25f, 0.125f},
+                      Sample{Ease::InOutQuad, 0.75f, 0.875f}, Sample{Ease::InCubic, 0.5f, 0.125f},
+                      Sample{Ease::OutCubic, 0.5f, 0.875f}, Sample{Ease::InOutCubic, 0.25f, 0.0625f},
+                      Sample{Ease::InOutCubic, 0.75f, 0.9375f}, Sample{Ease::InSine, 0.5f, 0.2928932f},
+                      Sample{Ease::OutSine, 0.5f, 0.7071068f}, Sample{Ease::InOutSine, 0.5f, 0.5f},
+                      Sample{Ease::InCirc, 0.5f, 0.1339746f}, Sample{Ease::OutCirc, 0.5f, 0.8660254f},
+                      Sample{Ease::InOutCirc, 0.25f, 0.0669873f}, Sample{Ease::OutBounce, 0.5f, 0.765625f},
+                      Sample{Ease::OutBounce, 0.2f, 0.3025f}, Sample{Ease::InBack, 0.5f, -0.0876975f},
+                      Sample{Ease::OutBack, 0.5f, 1.0876975f}));
 
 TEST(Ease, InOutBackOvershootsBothEnds) {
     float lowest = 1, highest = 0;

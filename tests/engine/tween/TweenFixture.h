@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Lifetime.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/tween/Tween.h"
 
 namespace tween_test {

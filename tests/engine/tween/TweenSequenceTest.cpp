@@ -178,9 +178,9 @@ TEST_F(SequenceTest, MisuseIsRefusedWithAnErrorLine) {
     Frames(1);
     TweenRef fresh = Linear(y, 1.0f, 1.0f);
     SequenceRef seq = Tween::Sequence();
-    seq.Append(started);          // already playing on its own
+    seq.Append(started);            // already playing on its own
     seq.Append(fresh).Join(fresh);  // already in this sequence
-    seq.Append(seq);              // itself
+    seq.Append(seq);                // itself
     EXPECT_EQ(errors.size(), 3u);
     Frames(1);
     seq.AppendInterval(1.0f);  // a sequence is filled before it starts

@@ -39,13 +39,14 @@ TEST_P(DelayedCallTiming, FiresInTheFrameItsDelayElapses) {
     const DelayCase c = GetParam();
     int firedAt = 0;
     int frame = 0;
-    Tween::DelayedCall(1.0f, [&] { firedAt = frame; }, c.ignoreTimeScale);
+    Tween::DelayedCall(
+        1.0f, [&] { firedAt = frame; }, c.ignoreTimeScale);
     for (frame = 1; frame <= 200; ++frame) Frames(1, c.timeScale);
     EXPECT_EQ(firedAt, c.firingFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tween, DelayedCallTiming,
-                         ::testing::Values(DelayCase{true, 0.0f, 60},   // real time ignores a paused game
+                         ::testing::Values(DelayCase{true, 0.0f, 60},  // real time ignores a paused game
                                            DelayCase{true, 3.0f, 60},
                                            DelayCase{false, 0.5f, 120},  // scaled time follows the scale
                                            DelayCase{false, 0.0f, 0}));
@@ -203,7 +204,12 @@ TEST_F(TweenTest, ValueTweensOfEachType) {
 TEST_F(TweenTest, CallbackOrderAndStartValueReadAfterTheDelay) {
     float value = 0;
     int updates = 0;
-    Tween::To([&] { log.push_back("get"); return value; }, [&](float v) { value = v; }, 10.0f, 0.5f)
+    Tween::To(
+        [&] {
+            log.push_back("get");
+            return value;
+        },
+        [&](float v) { value = v; }, 10.0f, 0.5f)
         .SetEase(Ease::Linear)
         .SetDelay(0.5f)
         .SetLoops(2)
@@ -349,9 +355,12 @@ TEST_F(TweenTest, CompleteFromInsideOnUpdate) {
     float x = 0;
     TweenRef self;
     int updates = 0;
-    self = Linear(x, 1.0f, 1.0f).OnUpdate([&] {
-        if (++updates == 2) self.Complete();
-    }).OnComplete(Note("complete")).OnKill(Note("kill"));
+    self = Linear(x, 1.0f, 1.0f)
+               .OnUpdate([&] {
+                   if (++updates == 2) self.Complete();
+               })
+               .OnComplete(Note("complete"))
+               .OnKill(Note("kill"));
     Frames(10);
     EXPECT_EQ(x, 1.0f);
     EXPECT_EQ(updates, 3);  // the jump to the end reports one more update

@@ -14,9 +14,7 @@ protected:
         panel = o->AddComponent<RectTransform>();
         panel->Place({0, 0}, {100, 300}, {400, 200}, {0, 0});
     }
-    RectTransform* Child() {
-        return Object::Create("Child", panel->transform())->AddComponent<RectTransform>();
-    }
+    RectTransform* Child() { return Object::Create("Child", panel->transform())->AddComponent<RectTransform>(); }
 };
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRect) {

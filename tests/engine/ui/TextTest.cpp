@@ -34,10 +34,10 @@ TEST(RichTextTest, TagsBecomeStyledRunsAndEverythingElseStays) {
         {"Give us <B>5 stars</B> and", {{U"Give us ", N}, {U"5 stars", B}, {U" and", N}}},
         {"<b>x<i>y</I></B>z", {{U"x", B}, {U"y", BI}, {U"z", N}}},
         {"<I>lean</I>", {{U"lean", I}}},
-        {"a <3 b", {{U"a <3 b", N}}},                          // not a tag
+        {"a <3 b", {{U"a <3 b", N}}},                              // not a tag
         {"<color=red>x</color>", {{U"<color=red>x</color>", N}}},  // unknown tag shown
-        {"<B>never closed", {{U"never closed", B}}},            // runs to the end
-        {"stray </B>close", {{U"stray close", N}}},             // closing nothing: dropped
+        {"<B>never closed", {{U"never closed", B}}},               // runs to the end
+        {"stray </B>close", {{U"stray close", N}}},                // closing nothing: dropped
         {"ends with <I", {{U"ends with <I", N}}},
         {"<B></B>", {}},
         {"", {}},
@@ -59,7 +59,8 @@ TEST(RichTextTest, TagsBecomeStyledRunsAndEverythingElseStays) {
 
 TEST(RichTextTest, Utf8RoundTripsAndBadBytesAreReplaced) {
     EXPECT_EQ(RichText::Encode(RichText::Decode("Ünïcødé ✓ 😀")), "Ünïcødé ✓ 😀");
-    EXPECT_TRUE(RichText::Decode("a\xFF" "b") == U"a\uFFFDb");
+    EXPECT_TRUE(RichText::Decode("a\xFF"
+                                 "b") == U"a\uFFFDb");
     EXPECT_TRUE(RichText::Decode("cut\xE2\x9C") == U"cut\uFFFD\uFFFD");
 }
 
@@ -111,8 +112,9 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
         VerticalAlign v;
     };
     const float W = 600, H = 300;
-    for (Case c : {Case{HorizontalAlign::Left, VerticalAlign::Top}, Case{HorizontalAlign::Center, VerticalAlign::Middle},
-                   Case{HorizontalAlign::Right, VerticalAlign::Bottom}}) {
+    for (Case c :
+         {Case{HorizontalAlign::Left, VerticalAlign::Top}, Case{HorizontalAlign::Center, VerticalAlign::Middle},
+          Case{HorizontalAlign::Right, VerticalAlign::Bottom}}) {
         s.horizontal = c.h;
         s.vertical = c.v;
         const TextLayout l = TextLayout::Build(Plain("Hello"), s, W, H);
@@ -171,7 +173,8 @@ TEST_F(TextLayoutTest, RenderingInksTheGlyphsAndTheEffectsSpreadThem) {
     ASSERT_TRUE(fx.outline && fx.underlay);
     EXPECT_GT(Coverage(*fx.outline), Coverage(*fx.ink) * 1.3f);
     EXPECT_GT(Coverage(*fx.underlay), Coverage(*fx.ink));
-    auto flat = TextRenderer::Composite(fx, {Color(1, 0, 0, 1), {3, Color::Black()}, {true, Color::Black(), {4, -4}, 2}});
+    auto flat =
+        TextRenderer::Composite(fx, {Color(1, 0, 0, 1), {3, Color::Black()}, {true, Color::Black(), {4, -4}, 2}});
     EXPECT_EQ(flat->Width(), fx.width);
 }
 

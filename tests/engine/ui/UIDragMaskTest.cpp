@@ -92,9 +92,9 @@ TEST_F(UIDragMaskTest, TheMaskClipsTouchesAndDrawing) {
     Canvas frame(1080, 1920);
     frame.Clear(Color::Black());
     UISystem::DrawCanvases(frame, Affine2::Identity());
-    EXPECT_GT(frame.GetPixel(680, 960).r, 0.9f);   // the button inside the list
-    EXPECT_LT(frame.GetPixel(760, 960).r, 0.1f);   // its clipped part
-    EXPECT_GT(frame.GetPixel(400, 960).b, 0.9f);   // the list itself, not clipped by itself
+    EXPECT_GT(frame.GetPixel(680, 960).r, 0.9f);  // the button inside the list
+    EXPECT_LT(frame.GetPixel(760, 960).r, 0.1f);  // its clipped part
+    EXPECT_GT(frame.GetPixel(400, 960).b, 0.9f);  // the list itself, not clipped by itself
     EXPECT_LT(frame.GetPixel(800, 960).b, 0.1f);
     // Unmasked, the whole button shows.
     list->gameObject().GetComponent<RectMask2D>()->SetEnabled(false);

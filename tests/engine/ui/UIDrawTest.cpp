@@ -117,7 +117,7 @@ TEST_F(UIDrawTest, GradientRunsFromColor1ToColor2) {
     g->SetColor1(Color(1, 0, 0, 1));
     g->SetColor2(Color(0, 0, 1, 1));
     Draw();
-    EXPECT_GT(frame.GetPixel(54, 48).r, 0.9f);  // bottom
+    EXPECT_GT(frame.GetPixel(54, 48).r, 0.9f);   // bottom
     EXPECT_GT(frame.GetPixel(54, 143).b, 0.9f);  // top
     g->SetDirection(UIGradientDirection::Horizontal);
     Draw();
@@ -143,7 +143,7 @@ TEST_F(UIDrawTest, PointLightAddsColourFadingWithDistance) {
     const Color centre = frame.GetPixel(54, 96), near = frame.GetPixel(54 + 20, 96), far = frame.GetPixel(54 + 45, 96);
     EXPECT_GT(centre.r, 0.9f);
     EXPECT_GT(centre.r, near.r);
-    EXPECT_NEAR(far.r, 0.2f, 0.02f);  // beyond its range
+    EXPECT_NEAR(far.r, 0.2f, 0.02f);     // beyond its range
     EXPECT_NEAR(centre.b, 0.2f, 0.02f);  // adds only its own colour
 }
 

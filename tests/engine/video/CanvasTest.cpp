@@ -83,7 +83,8 @@ TEST(Canvas, ConcavePolygonFillsOnlyItsInside) {
         int x, y;
         float alpha;
     };
-    for (const Probe& p : std::vector<Probe>{{15, 40, 1}, {45, 40, 1}, {30, 15, 1}, {30, 35, 0}, {5, 5, 0}, {55, 30, 0}})
+    for (const Probe& p :
+         std::vector<Probe>{{15, 40, 1}, {45, 40, 1}, {30, 15, 1}, {30, 35, 0}, {5, 5, 0}, {55, 30, 0}})
         EXPECT_NEAR(c.GetPixel(p.x, p.y).a, p.alpha, kTol) << p.x << "," << p.y;
     EXPECT_NEAR(CoveredArea(c), 40 * 40 - 20 * 30, 1.0f);
 }
@@ -191,7 +192,7 @@ TEST(Canvas, ShapesFarOutsideTheFrameDrawNothingAndDoNotCrash) {
     c.FillDisc({-1e6f, 5}, 10, Color::White());
     c.FillPolygon(std::vector<Vec2>{{1e7f, 1e7f}, {2e7f, 1e7f}, {2e7f, 2e7f}}, Color::White());
     c.FillPolygon(std::vector<Vec2>{{0, 0}, {1, 1}}, Color::White());  // fewer than three points
-    c.DrawLine({3, 3}, {3, 3}, 4, Color::White());                    // no length
+    c.DrawLine({3, 3}, {3, 3}, 4, Color::White());                     // no length
     c.FillDisc({8, 8}, std::nanf(""), Color::White());
     EXPECT_EQ(CoveredArea(c), 0.0f);
     // A huge shape covering the frame fills it exactly.
@@ -290,7 +291,7 @@ TEST(Canvas, SharpTurnsFillOnceWithoutHolesOrSpikes) {
     EXPECT_NEAR(c.GetPixel(58, 51).a, 0.5f, kTol);  // at the turn
     EXPECT_NEAR(c.GetPixel(30, 52).a, 0.5f, kTol);  // where the two legs overlap: once
     EXPECT_NEAR(c.GetPixel(12, 56).a, 0.5f, kTol);  // among the short segments
-    EXPECT_EQ(c.GetPixel(70, 50).a, 0.0f);           // no mitre spike past the turn
+    EXPECT_EQ(c.GetPixel(70, 50).a, 0.0f);          // no mitre spike past the turn
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x) ASSERT_LE(c.GetPixel(x, y).a, 0.5f + kTol) << x << "," << y;
 }

@@ -255,7 +255,7 @@ TEST_F(RenderTest, BloomBrightensAroundABrightDisc) {
     render.DrawFrame();
     const Color after = At({0, 0.9f});
     EXPECT_GT(after.r, 0.02f);          // glow past the disc's rim (radius 0.5)
-    EXPECT_GT(after.r, after.g);       // tinted by the bloom colour
+    EXPECT_GT(after.r, after.g);        // tinted by the bloom colour
     EXPECT_EQ(At({0, -4.5f}), before);  // far away, nothing
     fx->SetBloomThreshold(1.5f);        // nothing is that bright
     render.DrawFrame();

@@ -98,8 +98,9 @@ void Pilot::Step(const PilotView& view, float dt) {
 
     // The idle orbit, from the satellites neither held nor just let go.
     for (const auto& s : view.satellites) {
-        const bool busy = std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.id == s.id; }) ||
-                          std::any_of(cooldown_.begin(), cooldown_.end(), [&](const auto& c) { return c.first == s.id; });
+        const bool busy =
+            std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.id == s.id; }) ||
+            std::any_of(cooldown_.begin(), cooldown_.end(), [&](const auto& c) { return c.first == s.id; });
         if (busy) continue;
         const float r = engine::Vec2::Distance(s.position, view.centre) / ppu;
         idleRadius_ = idleRadius_ > 0 ? idleRadius_ + (r - idleRadius_) * 0.1f : r;
@@ -245,7 +246,8 @@ bool Pilot::ClearToHold(const PilotView& view, size_t i) const {
     for (float r : {now, (now + reach) * 0.5f, reach}) {
         const engine::Vec2 at = view.centre + u * (r * ppu);
         for (engine::Vec2 p : points)
-            if (engine::Vec2::Distance(at, p) / ppu < (stuck_ ? tuning_.tightClearance : tuning_.clearance)) return false;
+            if (engine::Vec2::Distance(at, p) / ppu < (stuck_ ? tuning_.tightClearance : tuning_.clearance))
+                return false;
     }
     return true;
 }

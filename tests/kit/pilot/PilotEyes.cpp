@@ -5,15 +5,15 @@
 
 #include "core/registry/Gaming.h"
 #include "engine/camera/Camera.h"
-#include "engine/scene/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/scene/Object.h"
+#include "play/contacts/TargetZoneDetection.h"
 #include "play/fairy/FairyWaypoint.h"
 #include "play/player/Orbitor.h"
 #include "play/player/PlayerController.h"
-#include "play/contacts/TargetZoneDetection.h"
 
 namespace ProjectNembra {
 
@@ -28,7 +28,8 @@ void SampleLoop(const std::vector<engine::Vec2>& corners, engine::Vec2 c, float 
     const size_t n = corners.size();
     for (size_t i = 0; i < n; ++i) {
         const engine::Vec2 a = corners[i], b = corners[(i + 1) % n];
-        const int steps = std::max(1, static_cast<int>(std::ceil(engine::Vec2::Distance(a, b) / PilotEyes::kOutlineStep)));
+        const int steps =
+            std::max(1, static_cast<int>(std::ceil(engine::Vec2::Distance(a, b) / PilotEyes::kOutlineStep)));
         for (int k = 0; k < steps; ++k) {
             const engine::Vec2 p = engine::Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(steps));
             if (engine::Vec2::Distance(p, c) <= reach) out.push_back(p);
@@ -56,7 +57,8 @@ void SampleCollider(const engine::Collider2D& col, engine::Vec2 c, float reach, 
         const float r = circle->Radius() * std::max(std::abs(t.LossyScale().x), std::abs(t.LossyScale().y));
         const int steps = std::max(8, static_cast<int>(std::ceil(2 * engine::kPi * r / PilotEyes::kOutlineStep)));
         for (int k = 0; k < steps; ++k) {
-            const engine::Vec2 p = centre + engine::Vec2::FromAngleDeg(360.0f * static_cast<float>(k) / static_cast<float>(steps)) * r;
+            const engine::Vec2 p =
+                centre + engine::Vec2::FromAngleDeg(360.0f * static_cast<float>(k) / static_cast<float>(steps)) * r;
             if (engine::Vec2::Distance(p, c) <= reach) out.push_back(p);
         }
     }
@@ -92,9 +94,8 @@ PilotView PilotEyes::Look(engine::Camera* camera) {
     }
 
     std::vector<FairyWaypoint*> marks = engine::Object::FindObjectsOfType<FairyWaypoint>();
-    std::stable_sort(marks.begin(), marks.end(), [](const FairyWaypoint* a, const FairyWaypoint* b) {
-        return a->Index < b->Index;
-    });
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](const FairyWaypoint* a, const FairyWaypoint* b) { return a->Index < b->Index; });
     const engine::Transform* active = Gaming::ActiveTargetTransform();
     for (FairyWaypoint* w : marks) {
         if (active && &w->transform() == active) view.marked = static_cast<int>(view.waypoints.size());

@@ -21,8 +21,8 @@ namespace engine {
 class ScriptedNativeBridge : public NativeBridge {
 public:
     std::set<std::string> classes;                      // the classes FindClass knows
-    std::map<std::string, int> ints;                     // CallInt answers by method name
-    std::map<std::string, bool> bools;                   // CallBool answers by method name
+    std::map<std::string, int> ints;                    // CallInt answers by method name
+    std::map<std::string, bool> bools;                  // CallBool answers by method name
     std::map<std::string, std::string> secureSettings;  // SecureSetting answers by name
     std::vector<std::string> calls;
 

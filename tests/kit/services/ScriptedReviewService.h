@@ -12,9 +12,9 @@ namespace engine {
 // waits until AnswerNext. Successful answers carry ReviewInfo ids 1, 2, ...
 class ScriptedReviewService : public ReviewService {
 public:
-    std::deque<bool> answers;              // answers to give, in order
-    int requests = 0;                      // requests received
-    std::vector<ReviewInfo> launched;      // flows launched, in order
+    std::deque<bool> answers;          // answers to give, in order
+    int requests = 0;                  // requests received
+    std::vector<ReviewInfo> launched;  // flows launched, in order
 
     void RequestReviewFlow(RequestDone done) override;
     void LaunchReviewFlow(const ReviewInfo& info) override;

@@ -4,14 +4,14 @@
 // Effects and vibrations are recorded with the virtual time of each.
 #include <vector>
 
-#include "../player/OrbitScene.h"
 #include "../PlayFixture.h"
-#include "engine/platform/Engine.h"
-#include "engine/platform/Time.h"
-#include "kit/FakeHaptics.h"
+#include "../player/OrbitScene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/Time.h"
+#include "kit/FakeHaptics.h"
 #include "play/effects/ParticlePlayer.h"
 #include "play/player/PlayerController.h"
 

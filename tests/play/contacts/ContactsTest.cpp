@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "ContactRig.h"
 #include "../sound/SoundRig.h"
-#include "core/store/Database.h"
+#include "ContactRig.h"
 #include "core/registry/Gaming.h"
+#include "core/store/Database.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
 #include "play/contacts/CollisionDetection.h"
@@ -13,9 +13,9 @@
 #include "play/contacts/ContactRules.h"
 #include "play/contacts/DeathEffect.h"
 #include "play/contacts/ObstacleAlert.h"
+#include "play/contacts/TargetZoneDetection.h"
 #include "play/player/OrbitDots.h"
 #include "play/player/Orbitor.h"
-#include "play/contacts/TargetZoneDetection.h"
 
 using namespace ProjectNembra;
 using engine::Engine;
@@ -119,8 +119,8 @@ TEST_P(LethalContact, EndsTheAttemptWithDeathEffectVibrationAndLossSounds) {
     MakePlayer(c.satellites);
     death.Make(false);
     Count();
-    engine::Component* rock = c.deadly ? static_cast<engine::Component*>(Obstacle<CollisionFullDetection>())
-                                       : Obstacle<CollisionDetection>();
+    engine::Component* rock =
+        c.deadly ? static_cast<engine::Component*>(Obstacle<CollisionFullDetection>()) : Obstacle<CollisionDetection>();
     GoLive();
     Touch(*rock, c.touched);
     Step();
@@ -308,8 +308,8 @@ TEST_F(TargetZone, TheCentreArrivingWinsOnce) {
     EXPECT_TRUE(player->isFinished);
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(losses, 0);
-    EXPECT_FLOAT_EQ(idle, 1);     // completed
-    EXPECT_LT(winAnim, 1);        // played again from the start
+    EXPECT_FLOAT_EQ(idle, 1);  // completed
+    EXPECT_LT(winAnim, 1);     // played again from the start
     EXPECT_EQ(CountOf(HapticPattern::Success), 1);
     EXPECT_TRUE(death.later.empty());  // not enabled
     EXPECT_EQ(sounds.Played(), std::vector<std::string>{"win"});

@@ -10,24 +10,24 @@
 
 #include "../player/OrbitScene.h"
 #include "../sound/SoundRig.h"
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Time.h"
-#include "engine/tween/Tween.h"
+#include "core/store/Database.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Time.h"
 #include "engine/tween/PathAnimator.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIText.h"
-#include "play/flow/ActiveLevel.h"
 #include "play/fairy/FairyController.h"
 #include "play/fairy/FairyWaypoint.h"
-#include "play/warnings/ForwardObstacles.h"
-#include "play/player/PlayerController.h"
+#include "play/flow/ActiveLevel.h"
 #include "play/flow/ScorePoint.h"
+#include "play/player/PlayerController.h"
+#include "play/warnings/ForwardObstacles.h"
 
 using namespace ProjectNembra;
 using engine::Engine;
@@ -87,8 +87,8 @@ protected:
     }
 
     void RegisterLevel() {
-        ActiveLevel::controller = engine::Handle<LevelController>(reinterpret_cast<LevelController*>(&levelLife),
-                                                                  levelLife.Watch());
+        ActiveLevel::controller =
+            engine::Handle<LevelController>(reinterpret_cast<LevelController*>(&levelLife), levelLife.Watch());
         ActiveLevel::link.playerBornPosition = [this] { return born; };
         ActiveLevel::link.Path = [this](Vec2 a, Vec2 b) {
             level.paths.push_back({a, b, engine::Time::UnscaledTime()});
@@ -219,11 +219,10 @@ TEST_P(FairyMeasureTest, SegmentTableTotalAndChain) {
     EXPECT_THAT(level.paths[0], IsSegment(Vec2{0, 0}, Xy(WaypointAt(1))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, FairyMeasureTest,
-    ::testing::Values(MeasureCase{"LevelWokeFirst", true, {{0, 50}, {1, 20}, {2, 20}}, 90},
-                      MeasureCase{"FairyWokeFirst", false, {{1, 20}, {2, 20}}, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, FairyMeasureTest,
+                         ::testing::Values(MeasureCase{"LevelWokeFirst", true, {{0, 50}, {1, 20}, {2, 20}}, 90},
+                                           MeasureCase{"FairyWokeFirst", false, {{1, 20}, {2, 20}}, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScorePointTest, TenthsRoundHalvesToEvenAndEmptyRouteDoesNotDivide) {
     EXPECT_EQ(ScorePoint::Of(0.25f), 2);

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "../PlayFixture.h"
-#include "engine/platform/Engine.h"
-#include "engine/platform/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/platform/Time.h"
 #include "engine/camera/Confiner.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/Object.h"
 #include "play/flow/ChangeConfiner.h"
 #include "play/player/PlayerController.h"
 

@@ -17,9 +17,9 @@
 #include "themes/looks/WorldText.h"
 
 using namespace ProjectNembra;
+using engine::Color;
 using ZelkoraAddOns::Algorithms;
 using ZelkoraAddOns::Database;
-using engine::Color;
 
 namespace {
 
@@ -230,8 +230,9 @@ TEST_P(ShippedPaintingTest, EachOrbitTakesItsLookFromThePaletteAndStyleInOrder) 
                 EXPECT_TRUE(o->shadowSprite.IsNone());
                 break;
         }
-        const AdditionalSprite* decoration =
-            style->HasAnyAdditionalSprites ? Algorithms::GetByKey(style->AdditionalSprites, o->mainSprite.name) : nullptr;
+        const AdditionalSprite* decoration = style->HasAnyAdditionalSprites
+                                                 ? Algorithms::GetByKey(style->AdditionalSprites, o->mainSprite.name)
+                                                 : nullptr;
         EXPECT_EQ(o->HasAnyAdditionalSprites, decoration != nullptr);
         if (decoration) {
             EXPECT_EQ(o->AdditionalSprite->transform().LocalPosition(),
@@ -358,14 +359,16 @@ TEST_F(LevelDesignerTest, PlayerIndexOutsideTheStyleIsLoggedAndTheOwnSatelliteTa
 TEST_F(LevelDesignerTest, LevelIdZeroPaintsItselfWithTheFixedIndices) {
     auto palette = SmallPalette(4);
     Gaming::colorPalette = nullptr;
-    level.Build(3, [&](LevelDesigner& d) {
-        d.LevelId = 0;
-        d.myIndex = 2;
-        d.friendIndex = 3;
-        d.centerIndex = 0;
-        d.ActivePalette = palette;
-        d.ActiveSceneStyle = LetterStyle({"X", "Y", "Z"});
-    }, {});
+    level.Build(3,
+                [&](LevelDesigner& d) {
+                    d.LevelId = 0;
+                    d.myIndex = 2;
+                    d.friendIndex = 3;
+                    d.centerIndex = 0;
+                    d.ActivePalette = palette;
+                    d.ActiveSceneStyle = LetterStyle({"X", "Y", "Z"});
+                },
+                {});
     EXPECT_EQ(Gaming::levelDesigner.Get(), level.painter);
     engine::Engine::RunFrames(1);
     EXPECT_EQ(styleSetted, 1);
@@ -384,14 +387,16 @@ TEST_F(LevelDesignerTest, LevelIdZeroPaintsItselfWithTheFixedIndices) {
 TEST_F(LevelDesignerTest, LevelIdZeroWithIndicesOutsideTheListsLogsAndUsesTheFirst) {
     ErrorLog errors;
     auto palette = SmallPalette(2);
-    level.Build(2, [&](LevelDesigner& d) {
-        d.LevelId = 0;
-        d.myIndex = 5;
-        d.friendIndex = -1;
-        d.centerIndex = 9;
-        d.ActivePalette = palette;
-        d.ActiveSceneStyle = ArtStyle(3);
-    }, {});
+    level.Build(2,
+                [&](LevelDesigner& d) {
+                    d.LevelId = 0;
+                    d.myIndex = 5;
+                    d.friendIndex = -1;
+                    d.centerIndex = 9;
+                    d.ActivePalette = palette;
+                    d.ActiveSceneStyle = ArtStyle(3);
+                },
+                {});
     engine::Engine::RunFrames(1);
     EXPECT_EQ(styleSetted, 1);
     EXPECT_GE(errors.Count("lies outside"), 2);
@@ -469,7 +474,8 @@ TEST_F(LevelDesignerTest, DecorationsFollowTheSpriteTheyAreLinkedTo) {
     style->IsAdditionalFront = false;
     style->CopyBackgroudColorToAdditional = true;
     style->AdditionalAlphaCutout = 0.6f;
-    style->AdditionalSprites = {{SpriteDescription::MakeShape(SpriteDescription::Shape::Ring, "ring"), {0.3f, -0.2f}, "art1"}};
+    style->AdditionalSprites = {
+        {SpriteDescription::MakeShape(SpriteDescription::Shape::Ring, "ring"), {0.3f, -0.2f}, "art1"}};
     auto palette = SmallPalette(3);
     Paint(3, palette, style);
     // Orbit 0 is the own one, which wears sprite 1, the decorated one.
@@ -493,22 +499,25 @@ TEST_F(LevelDesignerTest, HudTextsFairyAndDotsFollowALightPalette) {
     engine::LineRenderer* line = nullptr;
     engine::SpriteRenderer* body = nullptr;
     engine::SpriteRenderer* glow = nullptr;
-    level.Build(2, [&](LevelDesigner& d) {
-        // Outside the level root, whose particle systems the centre takes as death particles.
-        engine::Object* hud = engine::Object::Create("Hud");
-        name = engine::Object::Create("Name", hud->transform())->AddComponent<engine::UIText>();
-        name->gameObject().SetTag(LevelDesigner::kLevelNameTag);
-        other = engine::Object::Create("Score", hud->transform())->AddComponent<engine::UIText>();
-        dots = engine::Object::Create("Dots", hud->transform())->AddComponent<engine::ParticleSystem>();
-        line = engine::Object::Create("FairyLine", hud->transform())->AddComponent<engine::LineRenderer>();
-        body = engine::Object::Create("FairyBody", hud->transform())->AddComponent<engine::SpriteRenderer>();
-        glow = engine::Object::Create("FairyGlow", hud->transform())->AddComponent<engine::SpriteRenderer>();
-        d.uiTexts = {name, other, nullptr};
-        d.dotParticles = {dots};
-        d.fairyLineRenderer = line;
-        d.fairyCenter = body;
-        d.fairyBloom = glow;
-    }, {});
+    level.Build(
+        2,
+        [&](LevelDesigner& d) {
+            // Outside the level root, whose particle systems the centre takes as death particles.
+            engine::Object* hud = engine::Object::Create("Hud");
+            name = engine::Object::Create("Name", hud->transform())->AddComponent<engine::UIText>();
+            name->gameObject().SetTag(LevelDesigner::kLevelNameTag);
+            other = engine::Object::Create("Score", hud->transform())->AddComponent<engine::UIText>();
+            dots = engine::Object::Create("Dots", hud->transform())->AddComponent<engine::ParticleSystem>();
+            line = engine::Object::Create("FairyLine", hud->transform())->AddComponent<engine::LineRenderer>();
+            body = engine::Object::Create("FairyBody", hud->transform())->AddComponent<engine::SpriteRenderer>();
+            glow = engine::Object::Create("FairyGlow", hud->transform())->AddComponent<engine::SpriteRenderer>();
+            d.uiTexts = {name, other, nullptr};
+            d.dotParticles = {dots};
+            d.fairyLineRenderer = line;
+            d.fairyCenter = body;
+            d.fairyBloom = glow;
+        },
+        {});
     engine::Engine::RunFrames(1);
     Gaming::colorPalette = palette;
     auto style = LetterStyle({"X", "Y"});

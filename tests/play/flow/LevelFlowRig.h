@@ -15,32 +15,32 @@
 
 #include "../PlayFixture.h"
 #include "../player/OrbitScene.h"
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
+#include "core/store/Database.h"
 #include "engine/camera/Camera.h"
-#include "engine/platform/Engine.h"
-#include "engine/platform/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/platform/Time.h"
 #include "engine/camera/Confiner.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/tween/PathAnimator.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/touch/TouchSelector.h"
+#include "engine/tween/PathAnimator.h"
 #include "engine/ui/UIImage.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/SpriteRenderer.h"
-#include "play/flow/ActiveLevel.h"
 #include "play/fairy/FairyController.h"
 #include "play/fairy/FairyWaypoint.h"
-#include "play/warnings/ForwardObstacles.h"
+#include "play/flow/ActiveLevel.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/LevelController.h"
 #include "play/flow/PlayHooks.h"
 #include "play/player/PlayerController.h"
+#include "play/warnings/ForwardObstacles.h"
 #include "services/Ads.h"
 #include "services/Analytics.h"
 #include "services/PF.h"
@@ -78,7 +78,8 @@ protected:
                 if (name == ProjectNembra::Analytics::EventScreenView && parameters.size() == 2)
                     screens.push_back(std::get<std::string>(parameters[1].value));
             });
-        previousLog_ = engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { logLines.push_back(line); });
+        previousLog_ =
+            engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { logLines.push_back(line); });
         ZelkoraAddOns::Database::SetHasSoundEffect(false);
         ZelkoraAddOns::Database::SetTotalLives(10);
     }

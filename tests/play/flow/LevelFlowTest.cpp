@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "LevelFlowRig.h"
-#include "engine/services/Device.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/services/Device.h"
 #include "engine/ui/UIText.h"
 #include "play/flow/Cameras.h"
 #include "play/sound/SoundScene.h"
 
 using namespace ProjectNembra;
-using ZelkoraAddOns::Database;
 using engine::Engine;
+using ZelkoraAddOns::Database;
 using State = GameManager::LevelState;
 
 namespace play_test {
@@ -73,8 +73,8 @@ TEST_P(IntroTimings, AttemptGoesLiveAndTheFairyStartsOnTime) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, IntroTimings,
                          ::testing::Values(IntroCase{true, 2.0f, 3.5f},
-                                           IntroCase{false, 3.5f, 5.5f + LevelFlowTest::kFlight +
-                                                                      LevelFlowTest::kFlightDelay}));
+                                           IntroCase{false, 3.5f,
+                                                     5.5f + LevelFlowTest::kFlight + LevelFlowTest::kFlightDelay}));
 
 TEST_F(LevelFlowTest, NormalIntroFliesThroughWithTheDollyCamera) {
     Boot();
@@ -195,12 +195,14 @@ TEST_F(LevelFlowTest, UnloadHandsUserReachedMaxLevelToItsCaller) {
     Boot();
     std::vector<LoadStatus> results;
     Database::SetMaxLevel(14);
-    gm->UnloadLevel(true, [&](LoadStatus s) { results.push_back(s); }, -1);
+    gm->UnloadLevel(
+        true, [&](LoadStatus s) { results.push_back(s); }, -1);
     WaitForLevel();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], LoadStatus::UserReachedMaxLevel);
 
-    gm->UnloadLevel(false, [&](LoadStatus s) { results.push_back(s); }, -1);
+    gm->UnloadLevel(
+        false, [&](LoadStatus s) { results.push_back(s); }, -1);
     WaitForLevel();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1], LoadStatus::Loaded);
@@ -230,7 +232,7 @@ TEST_F(LevelFlowTest, PlayDuringASwapDoesNothing) {
     EXPECT_EQ(gm->State(), State::Unloading);
     ASSERT_TRUE(Engine::RunUntil([this] { return gm->State() == State::Loading; }, 1));
     EXPECT_FALSE(ActiveLevel::Has());
-    gm->PlayButtonClicked(true);  // no controller yet
+    gm->PlayButtonClicked(true);         // no controller yet
     gm->UnloadLevel(true, nullptr, -1);  // nor a second swap
     EXPECT_EQ(Database::Attempt(), attempts);
     WaitForLevel();

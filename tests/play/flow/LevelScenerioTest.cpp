@@ -6,8 +6,8 @@
 #include "../PlayFixture.h"
 #include "core/registry/Gaming.h"
 #include "engine/platform/Engine.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
@@ -147,7 +147,7 @@ TEST_F(LevelBannerTest, EveryTitleFitsReadably) {
     const engine::Vec2 screen = canvas->GetComponent<engine::UICanvas>()->Size();
     EXPECT_GE(r.Min().x, 0);
     EXPECT_LE(r.Max().x, screen.x);
-    EXPECT_LE(r.Max().y, screen.y - 150);  // the score bar's band at the top
+    EXPECT_LE(r.Max().y, screen.y - 150);   // the score bar's band at the top
     EXPECT_GE(r.Min().y, screen.y * 0.5f);  // above the middle, away from the player
 }
 
@@ -224,4 +224,3 @@ TEST_F(LevelBannerTest, ABannerDestroyedWhileFadingIsLeftAlone) {
 }
 
 }  // namespace
-

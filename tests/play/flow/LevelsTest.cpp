@@ -44,8 +44,8 @@ TEST_F(ShippedLevelList, HoldsThirteenLevelsInOrderNamedLikeTheirScenes) {
     const Levels levels = Levels::Load();
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
     ASSERT_EQ(levels.Count(), 13);
-    const char* titles[] = {"Into The Origin", "First Steps", "Drifting",       "The Corridor", "Switchback",
-                            "Slalom",          "Two Ways",    "Red Walls",      "Ticking",      "The Hungry Dark",
+    const char* titles[] = {"Into The Origin", "First Steps", "Drifting",      "The Corridor", "Switchback",
+                            "Slalom",          "Two Ways",    "Red Walls",     "Ticking",      "The Hungry Dark",
                             "Windmills",       "Fire Rain",   "The Last Light"};
     for (int n = 1; n <= 13; ++n) {
         const Level& l = levels.LevelList[n - 1];
@@ -113,8 +113,8 @@ TEST(LevelListLookup, DisplayNamesAreCutAtTheEndOfTheList) {
 
 TEST(LevelListNumbering, KeepsTitledEntriesAndNamesTheOthers) {
     Levels levels;
-    levels.LevelList = {{0, "", ""}, {9, "x", ""}, {7, "Level3", "Level 3: Drifting"}, {0, "Custom", "Mine"},
-                        {0, "", ""}};
+    levels.LevelList = {
+        {0, "", ""}, {9, "x", ""}, {7, "Level3", "Level 3: Drifting"}, {0, "Custom", "Mine"}, {0, "", ""}};
     levels.duzenle();
     const std::vector<Level> expected = {{1, "Level1", "Level 1: "},
                                          {2, "Level2", "Level 2: "},

@@ -88,7 +88,8 @@ struct PaintedLevel {
         root->SetActive(true);
     }
     void Build(int satellites, Parts parts = {}) {
-        Build(satellites, [](ProjectNembra::LevelDesigner&) {}, parts);
+        Build(
+            satellites, [](ProjectNembra::LevelDesigner&) {}, parts);
     }
 
     // The sprites of a background group, in order.
@@ -100,7 +101,8 @@ private:
     ProjectNembra::SetColors* Group(const std::string& name) {
         engine::Object* g = engine::Object::Create(name, root->transform());
         for (int k = 0; k < 2; ++k)
-            engine::Object::Create(name + " " + std::to_string(k), g->transform())->AddComponent<engine::SpriteRenderer>();
+            engine::Object::Create(name + " " + std::to_string(k), g->transform())
+                ->AddComponent<engine::SpriteRenderer>();
         return g->AddComponent<ProjectNembra::SetColors>();
     }
 };

@@ -94,31 +94,46 @@ TEST(LevelCheck, FindsWhatIsWrong) {
     const Case cases[] = {
         {"too narrow for the orbit", [](LevelData& l) { l = Corridor(4.5f); }, "born position"},
         {"wall across the way", [](LevelData& l) { l.obstacles.push_back(Box(-8, 30, 8, 32)); }, "no way"},
-        {"gap too narrow", [](LevelData& l) {
+        {"gap too narrow",
+         [](LevelData& l) {
              l.obstacles.push_back(Box(-8, 30, -4, 32));
              l.obstacles.push_back(Box(4, 30, 8, 32));
-         }, "no way"},
-        {"waypoint inside a rock", [](LevelData& l) {
+         },
+         "no way"},
+        {"waypoint inside a rock",
+         [](LevelData& l) {
              ObstacleData c;
              c.shape = ObstacleData::Shape::Circle;
              c.center = {0, 20};
              c.radius = 1;
              l.obstacles.push_back(c);
-         }, "waypoint 1"},
-        {"waypoints out of order", [](LevelData& l) { std::swap(l.fairy->waypoints[0].position, l.fairy->waypoints[1].position); },
+         },
+         "waypoint 1"},
+        {"waypoints out of order",
+         [](LevelData& l) { std::swap(l.fairy->waypoints[0].position, l.fairy->waypoints[1].position); },
          "not farther along"},
-        {"waypoint past the target", [](LevelData& l) { l.fairy->waypoints[1].position = {0, 63}; }, "last waypoint"},
+        {"waypoint past the target",
+         [](LevelData& l) {
+             l.fairy->waypoints[1].position = {0, 63};
+         },
+         "last waypoint"},
         {"gate shorter than the way is wide", [](LevelData& l) { l.fairy->waypoints[0].height = 4; },
          "waypoint 1's trigger box does not span"},
         {"gate along the way instead of across", [](LevelData& l) { l.fairy->waypoints[1].rotation = 0; },
          "waypoint 2's trigger box does not span"},
-        {"born in a wall", [](LevelData& l) { l.playerBornPosition = {9, 0}; }, "born position"},
-        {"a trap sweeps the way", [](LevelData& l) {
+        {"born in a wall",
+         [](LevelData& l) {
+             l.playerBornPosition = {9, 0};
+         },
+         "born position"},
+        {"a trap sweeps the way",
+         [](LevelData& l) {
              TrapData t;
              t.position = {0, 30};
              t.obstacles.push_back(Box(-6, -0.5f, 6, 0.5f));
              l.traps.push_back(t);
-         }, "no way"},
+         },
+         "no way"},
     };
     for (const Case& c : cases) {
         LevelData l = Corridor(8);

@@ -10,9 +10,9 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "kit/LogCapture.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelFile.h"
-#include "kit/LogCapture.h"
 
 using namespace ProjectNembra;
 using engine::Vec2;
@@ -211,12 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
                "at least 3 points"},
         Broken{"SelfIntersecting", Plus(R"("obstacles": [{"points": [[0,0],[4,0],[4,4],[2,-2],[0,4]]}])"),
                "obstacles[0].points", "not simple"},
-        Broken{"Bowtie", Plus(R"("obstacles": [{"radius": 1, "center": [9,9]}, {"points": [[0,0],[2,2],[2,0],[0,2]]}])"),
+        Broken{"Bowtie",
+               Plus(R"("obstacles": [{"radius": 1, "center": [9,9]}, {"points": [[0,0],[2,2],[2,0],[0,2]]}])"),
                "obstacles[1].points", "not simple"},
         Broken{"ZeroArea", Plus(R"("obstacles": [{"points": [[0,0],[1,1],[2,2]]}])"), "obstacles[0].points",
                "not simple"},
-        Broken{"BadShade", Plus(R"("obstacles": [{"center": [0,0], "radius": 1, "shade": 4}])"),
-               "obstacles[0].shade", "0 to 3"},
+        Broken{"BadShade", Plus(R"("obstacles": [{"center": [0,0], "radius": 1, "shade": 4}])"), "obstacles[0].shade",
+               "0 to 3"},
         Broken{"WaypointGap",
                Plus(R"("fairy": {"waypoints": [{"Index": 1, "position": [0,5]}, {"Index": 3, "position": [0,9]}]})"),
                "fairy.waypoints[1].Index", "without gaps"},
@@ -234,13 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"ZeroTravelTime",
                With("{\"isMine\": true}", R"({"isMine": true}, {"pathOrganizer": {"Movement": [0, 6]}})"),
                "player.satellites[1]._AnimationTime", "greater than 0"},
-        Broken{"BadEase",
-               With("{\"isMine\": true}",
-                    R"({"isMine": true}, {"pathOrganizer": {"Movement": [0]}, "_AnimationTime": 2, "_Animation": "Wobbly"})"),
-               "player.satellites[1]._Animation", "ease name"},
+        Broken{
+            "BadEase",
+            With(
+                "{\"isMine\": true}",
+                R"({"isMine": true}, {"pathOrganizer": {"Movement": [0]}, "_AnimationTime": 2, "_Animation": "Wobbly"})"),
+            "player.satellites[1]._Animation", "ease name"},
         Broken{"EmptyFlyThrough", With("\"wps\": [[0, 30]]", "\"wps\": []"), "dollyPath.wps", "at least one"},
-        Broken{"UnknownConfiner",
-               Plus(R"("confiners": [{"name": "a", "points": [[0,0],[9,0],[9,9]]}],
+        Broken{"UnknownConfiner", Plus(R"("confiners": [{"name": "a", "points": [[0,0],[9,0],[9,9]]}],
                        "ChangeConfiner": [{"zone": [[0,0],[1,0],[1,1]], "from": "a", "to": "b"}])"),
                "ChangeConfiner[0].to", "no confiner named \"b\""}),
     [](const ::testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });

@@ -29,9 +29,9 @@ protected:
     }
     static std::string Describe(const PilotRun::Result& r) {
         char line[200];
-        std::snprintf(line, sizeof line, "level %d %s after %.1f s (%.1f s flown, %d taps, %d marks, %d satellites left) %s",
-                      r.level, PilotRun::Name(r.outcome), r.seconds, r.flown, r.taps, r.marks, r.satellites,
-                      r.message.c_str());
+        std::snprintf(line, sizeof line,
+                      "level %d %s after %.1f s (%.1f s flown, %d taps, %d marks, %d satellites left) %s", r.level,
+                      PilotRun::Name(r.outcome), r.seconds, r.flown, r.taps, r.marks, r.satellites, r.message.c_str());
         return line;
     }
 };

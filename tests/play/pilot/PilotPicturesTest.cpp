@@ -10,15 +10,15 @@
 #include "../scenes/SceneFixture.h"
 #include "core/store/Database.h"
 #include "engine/platform/Engine.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Time.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"
-#include "play/fairy/FairyController.h"
 #include "kit/pilot/Pilot.h"
 #include "kit/pilot/PilotEyes.h"
 #include "kit/pilot/PilotRun.h"
+#include "play/fairy/FairyController.h"
 #include "play/scenes/MainSceneBuilder.h"
 
 using namespace ProjectNembra;

@@ -8,15 +8,15 @@
 #include "../contacts/ContactRig.h"
 #include "core/registry/Gaming.h"
 #include "engine/camera/Camera.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Input.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/touch/TouchSelector.h"
-#include "play/contacts/CollisionDetection.h"
-#include "play/fairy/FairyWaypoint.h"
-#include "play/contacts/TargetZoneDetection.h"
 #include "kit/pilot/Pilot.h"
 #include "kit/pilot/PilotEyes.h"
+#include "play/contacts/CollisionDetection.h"
+#include "play/contacts/TargetZoneDetection.h"
+#include "play/fairy/FairyWaypoint.h"
 
 using namespace ProjectNembra;
 using engine::Vec2;

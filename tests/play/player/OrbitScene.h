@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Object.h"
-#include "engine/platform/Time.h"
-#include "engine/touch/Selectable.h"
 #include "core/registry/CenterLook.h"
-#include "play/player/OrbitGenerator.h"
 #include "core/registry/OrbitLook.h"
+#include "core/registry/TargetZoneLook.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/touch/Selectable.h"
+#include "play/player/OrbitGenerator.h"
 #include "play/player/Orbitor.h"
 #include "play/player/PathOrganizer.h"
-#include "core/registry/TargetZoneLook.h"
 
 namespace play_test {
 

@@ -5,10 +5,10 @@
 #include "OrbitScene.h"
 #include "engine/platform/Random.h"
 #include "engine/spline/BezierSpline.h"
+#include "engine/tween/Tween.h"
+#include "play/effects/TweenAnimation.h"
 #include "play/player/BezierWalkerWithEase.h"
 #include "play/player/OrbitDots.h"
-#include "play/effects/TweenAnimation.h"
-#include "engine/tween/Tween.h"
 
 using namespace ProjectNembra;
 using engine::Engine;
@@ -78,9 +78,7 @@ TEST_F(OrbitorTest, SelectJumpsTwoUnitsOutAndPullsUntilReleased) {
     scene.selectables[0]->Deselect();
     EXPECT_FALSE(sat->isPulling);
     EXPECT_TRUE(sat->isIdle);
-    const float back = SecondsUntil([&] {
-        return Vec3::Distance(sat->transform().LocalPosition(), {0, 3}) < 1e-3f;
-    });
+    const float back = SecondsUntil([&] { return Vec3::Distance(sat->transform().LocalPosition(), {0, 3}) < 1e-3f; });
     EXPECT_NEAR(back, 0.1f, kFrame + 1e-4f);
     EXPECT_EQ(sat->forceDir, Vec2{});
     EXPECT_NE(sat->walker->spline, nullptr);  // back on its path

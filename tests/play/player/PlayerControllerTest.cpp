@@ -2,23 +2,23 @@
 
 #include <cmath>
 
+#include "../sound/SoundRig.h"
 #include "OrbitScene.h"
 #include "core/registry/Gaming.h"
 #include "engine/camera/Camera.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/tween/Tween.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/touch/TouchSelector.h"
-#include "play/player/BezierWalkerWithEase.h"
-#include "../sound/SoundRig.h"
-#include "play/warnings/ForwardObstacles.h"
-#include "play/player/OrbitDetection.h"
+#include "engine/tween/Tween.h"
 #include "play/effects/ParticlePlayer.h"
+#include "play/player/BezierWalkerWithEase.h"
+#include "play/player/OrbitDetection.h"
 #include "play/player/PlayerController.h"
 #include "play/player/PullRule.h"
+#include "play/warnings/ForwardObstacles.h"
 
 using namespace ProjectNembra;
 using engine::Engine;

@@ -5,8 +5,8 @@
 
 #include "play/player/PullRule.h"
 
-using ProjectNembra::PullRule;
 using engine::Vec2;
+using ProjectNembra::PullRule;
 
 namespace {
 
@@ -39,18 +39,18 @@ TEST_P(PullRuleTable, ForceOnTheBody) {
 // S is the sum of the pulling directions; k = 15.
 INSTANTIATE_TEST_SUITE_P(
     Cases, PullRuleTable,
-    ::testing::Values(
-        PullCase{"OneOfOneMovesAlone", 1, {Dir(30)}, true, Dir(30) * 15},
-        PullCase{"TwoOfFiveDoNothing", 5, {Dir(0), Dir(10)}, false, {}},
-        PullCase{"ThreeOfFiveGiveKS", 5, {Dir(0), Dir(20), Dir(40)}, true, (Dir(0) + Dir(20) + Dir(40)) * 15},
-        PullCase{"FourOfFiveGiveThreeKS", 5, {E, E, E, N}, true, (E * 3 + N) * 45},
-        PullCase{"FiveOfFiveGiveFourKS", 5, {N, N, N, N, N}, true, N * 5 * 60},
-        PullCase{"OneOfTwoDoesNothing", 2, {E}, false, {}},
-        PullCase{"TwoOfTwoGiveKS", 2, {E, N}, true, (E + N) * 15},
-        PullCase{"OneOfThreeDoesNothing", 3, {Dir(45)}, false, {}},
-        PullCase{"TwoOfThreeAtRightAngles", 3, {E, N}, true, Vec2{15, 15}},
-        PullCase{"OppositePullsCancel", 2, {E, -E}, false, {}},
-        PullCase{"OppositePullsOfThreeCancel", 3, {N, -N}, false, {}}),
+    ::testing::Values(PullCase{"OneOfOneMovesAlone", 1, {Dir(30)}, true, Dir(30) * 15},
+                      PullCase{"TwoOfFiveDoNothing", 5, {Dir(0), Dir(10)}, false, {}},
+                      PullCase{
+                          "ThreeOfFiveGiveKS", 5, {Dir(0), Dir(20), Dir(40)}, true, (Dir(0) + Dir(20) + Dir(40)) * 15},
+                      PullCase{"FourOfFiveGiveThreeKS", 5, {E, E, E, N}, true, (E * 3 + N) * 45},
+                      PullCase{"FiveOfFiveGiveFourKS", 5, {N, N, N, N, N}, true, N * 5 * 60},
+                      PullCase{"OneOfTwoDoesNothing", 2, {E}, false, {}},
+                      PullCase{"TwoOfTwoGiveKS", 2, {E, N}, true, (E + N) * 15},
+                      PullCase{"OneOfThreeDoesNothing", 3, {Dir(45)}, false, {}},
+                      PullCase{"TwoOfThreeAtRightAngles", 3, {E, N}, true, Vec2{15, 15}},
+                      PullCase{"OppositePullsCancel", 2, {E, -E}, false, {}},
+                      PullCase{"OppositePullsOfThreeCancel", 3, {N, -N}, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PullRule, CounterWeightCountsTheIdleSatellitesAndOneMoreWhenAllPull) {

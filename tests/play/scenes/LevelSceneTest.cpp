@@ -4,26 +4,26 @@
 
 #include "SceneFixture.h"
 #include "core/registry/Gaming.h"
-#include "engine/platform/Engine.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/camera/Confiner.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/PathAnimator.h"
 #include "engine/video/SpriteShapeRenderer.h"
-#include "play/flow/ChangeConfiner.h"
 #include "play/contacts/CollisionDetection.h"
 #include "play/contacts/CollisionFullDetection.h"
-#include "play/fairy/FairyController.h"
-#include "play/fairy/FairyWaypoint.h"
-#include "play/flow/LevelController.h"
-#include "play/player/Orbitor.h"
-#include "play/player/PlayerController.h"
 #include "play/contacts/TargetZoneDetection.h"
 #include "play/effects/TweenAnimation.h"
+#include "play/fairy/FairyController.h"
+#include "play/fairy/FairyWaypoint.h"
+#include "play/flow/ChangeConfiner.h"
+#include "play/flow/LevelController.h"
 #include "play/levels/LevelFile.h"
+#include "play/player/Orbitor.h"
+#include "play/player/PlayerController.h"
 #include "play/scenes/LevelSceneBuilder.h"
 #include "play/scenes/ObstacleShade.h"
 #include "themes/looks/ObstacleStyle.h"
@@ -267,9 +267,7 @@ protected:
         std::filesystem::remove_all(content_, ec);
     }
     // Level 1's file with one edit made by `edit` to its text.
-    void WriteLevel3(const std::string& text) {
-        std::ofstream(content_ / "levels" / "Level3.json") << text;
-    }
+    void WriteLevel3(const std::string& text) { std::ofstream(content_ / "levels" / "Level3.json") << text; }
     std::string Level1Text() const {
         std::ifstream in(content_ / "levels" / "Level1.json");
         return std::string(std::istreambuf_iterator<char>(in), {});

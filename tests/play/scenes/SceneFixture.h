@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Paths.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "play/PlayFixture.h"
 #include "play/flow/ActiveLevel.h"
 #include "play/flow/Cameras.h"
 #include "play/flow/GameManager.h"
-#include "play/PlayFixture.h"
 #include "play/flow/PlayHooks.h"
 #include "shell/Interface.h"
 #include "shell/ShellHooks.h"

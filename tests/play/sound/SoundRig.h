@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/registry/EventName.h"
-#include "engine/scene/Object.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/scene/Object.h"
 #include "play/sound/EventBasedSoundEffect.h"
 
 namespace play_test {

@@ -4,30 +4,30 @@
 #include <string>
 #include <vector>
 
-#include "../contacts/ContactRig.h"
 #include "../PlayFixture.h"
+#include "../contacts/ContactRig.h"
 #include "SoundRig.h"
-#include "core/store/Database.h"
 #include "core/registry/Gaming.h"
+#include "core/store/Database.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/touch/Selectable.h"
-#include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGraphic.h"
+#include "play/contacts/CollisionDetection.h"
+#include "play/contacts/TargetZoneDetection.h"
 #include "play/sound/BackgroundAudio.h"
 #include "play/sound/ButtonAudio.h"
 #include "play/sound/ButtonClickSound.h"
-#include "play/contacts/CollisionDetection.h"
 #include "play/sound/EventBasedSoundEffect.h"
 #include "play/sound/HitSoundEffect.h"
 #include "play/sound/OrbitAudio.h"
 #include "play/sound/OrbitTapSound.h"
 #include "play/sound/SoundScene.h"
-#include "play/contacts/TargetZoneDetection.h"
 
 using namespace ProjectNembra;
 using engine::Engine;

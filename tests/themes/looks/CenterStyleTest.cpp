@@ -37,7 +37,9 @@ protected:
         engine::Engine::RunFrames(1);
         look->UpdateColors();
     }
-    bool ParticlesOn() const { return look->CenterParticle->gameObject().ActiveSelf() && look->CenterParticle->IsPlaying(); }
+    bool ParticlesOn() const {
+        return look->CenterParticle->gameObject().ActiveSelf() && look->CenterParticle->IsPlaying();
+    }
 };
 
 TEST_F(CenterStyleTest, UpdateColorsLeavesTheCentreInvisible) {

@@ -8,8 +8,8 @@
 #include "../ThemeFixture.h"
 #include "core/registry/Gaming.h"
 #include "engine/platform/Engine.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "themes/ColorPalette.h"
 
@@ -44,11 +44,11 @@ protected:
 };
 
 // Colours compared channel by channel within a small tolerance.
-#define EXPECT_COLOR_NEAR(X, Y)                                          \
-    do {                                                                 \
-        const engine::Color cx_ = (X), cy_ = (Y);                        \
-        EXPECT_NEAR(cx_.r, cy_.r, 1e-4f) << #X << " vs " << #Y;          \
-        EXPECT_NEAR(cx_.g, cy_.g, 1e-4f) << #X << " vs " << #Y;          \
-        EXPECT_NEAR(cx_.b, cy_.b, 1e-4f) << #X << " vs " << #Y;          \
-        EXPECT_NEAR(cx_.a, cy_.a, 1e-4f) << #X << " vs " << #Y;          \
+#define EXPECT_COLOR_NEAR(X, Y)                                 \
+    do {                                                        \
+        const engine::Color cx_ = (X), cy_ = (Y);               \
+        EXPECT_NEAR(cx_.r, cy_.r, 1e-4f) << #X << " vs " << #Y; \
+        EXPECT_NEAR(cx_.g, cy_.g, 1e-4f) << #X << " vs " << #Y; \
+        EXPECT_NEAR(cx_.b, cy_.b, 1e-4f) << #X << " vs " << #Y; \
+        EXPECT_NEAR(cx_.a, cy_.a, 1e-4f) << #X << " vs " << #Y; \
     } while (0)

@@ -212,73 +212,76 @@ TEST_P(OrbitStyleCases, UpdateColors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, OrbitStyleCases,
-    ::testing::Values(
-        PartCase{"NoBloom", [](OrbitStyle& s) { s.bloomAlphaCutout = 0; },
-                 [](OrbitStyle& s) {
-                     EXPECT_FALSE(s.Bloom->gameObject().ActiveSelf());
-                     s.FadeInOrbit(false);
-                     engine::Engine::RunSeconds(2.1f);
-                     EXPECT_FALSE(s.Bloom->gameObject().ActiveSelf());
-                 }},
-        PartCase{"NoShadowSprite", [](OrbitStyle& s) { s.shadowSprite = {}; },
-                 [](OrbitStyle& s) {
-                     EXPECT_FALSE(s.Shadow->gameObject().ActiveSelf());
-                     EXPECT_EQ(s.Shadow->GetSprite(), nullptr);
-                     EXPECT_EQ(s.Shadow->GetColor(), Color::White());
-                 }},
-        PartCase{"NoShadowAlpha", [](OrbitStyle& s) { s.shadowAlpha = 0; },
-                 [](OrbitStyle& s) { EXPECT_FALSE(s.Shadow->gameObject().ActiveSelf()); }},
-        PartCase{"NoText",
-                 [](OrbitStyle& s) {
-                     s.IsText = false;
-                     s.IsTextEffects = false;
-                 },
-                 [](OrbitStyle& s) {
-                     EXPECT_FALSE(s.Text->gameObject().ActiveSelf());
-                     EXPECT_FALSE(s.Text->MaterialInstance().IsKeywordEnabled(WorldText::kOutlineKeyword));
-                 }},
-        PartCase{"TextEffects", [](OrbitStyle& s) { s.IsTextEffects = true; },
-                 [](OrbitStyle& s) {
-                     engine::Material& m = s.Text->MaterialInstance();
-                     EXPECT_TRUE(m.IsKeywordEnabled(WorldText::kOutlineKeyword));
-                     EXPECT_TRUE(m.IsKeywordEnabled(WorldText::kUnderlayKeyword));
-                     EXPECT_EQ(m.GetColor("_OutlineColor"), kRed);
-                     EXPECT_FLOAT_EQ(m.GetFloat("_OutlineWidth"), 0.15f);
-                     EXPECT_FLOAT_EQ(m.GetFloat("_UnderlaySoftness"), 0.5f);
-                     // Switched off again by a repaint without effects.
-                     s.IsTextEffects = false;
-                     s.UpdateColors();
-                     EXPECT_FALSE(m.IsKeywordEnabled(WorldText::kUnderlayKeyword));
-                 }},
-        PartCase{"OffsetIgnoredWhenNotUsed", [](OrbitStyle& s) { s.offsetPosition = {0.3f, 0.2f}; },
-                 [](OrbitStyle& s) {
-                     EXPECT_EQ(s.offsetPosition, engine::Vec2{});
-                     EXPECT_EQ(s.Main->transform().LocalPosition(), engine::Vec3{});
-                     s.IsOffsetPosition = true;
-                     s.UpdateColors();
-                     EXPECT_EQ(s.Main->transform().LocalPosition(), engine::Vec3{});
-                 }},
-        PartCase{"OffsetUsed",
-                 [](OrbitStyle& s) {
-                     s.IsOffsetPosition = true;
-                     s.offsetPosition = {0.3f, 0.2f};
-                 },
-                 [](OrbitStyle& s) {
-                     EXPECT_EQ(s.Main->transform().LocalPosition(), (engine::Vec3{0.3f, 0.2f, 0}));
-                 }},
-        PartCase{"UntintedSprite", [](OrbitStyle& s) { s.IsColor = false; },
-                 [](OrbitStyle& s) { EXPECT_EQ(s.Main->GetColor(), Color::White().WithAlpha(0)); }},
-        PartCase{"DecorationBehind",
-                 [](OrbitStyle& s) {
-                     s.IsAdditionalFront = false;
-                     s.HasAnyAdditionalSprites = true;
-                 },
-                 [](OrbitStyle& s) {
-                     EXPECT_EQ(s.AdditionalSprite->SortingOrder(), 2);
-                     EXPECT_FALSE(s.AdditionalSprite->gameObject().ActiveSelf());
-                     s.FadeInOrbit(false);
-                     EXPECT_TRUE(s.AdditionalSprite->gameObject().ActiveSelf());
-                 }}),
+    ::testing::Values(PartCase{"NoBloom", [](OrbitStyle& s) { s.bloomAlphaCutout = 0; },
+                               [](OrbitStyle& s) {
+                                   EXPECT_FALSE(s.Bloom->gameObject().ActiveSelf());
+                                   s.FadeInOrbit(false);
+                                   engine::Engine::RunSeconds(2.1f);
+                                   EXPECT_FALSE(s.Bloom->gameObject().ActiveSelf());
+                               }},
+                      PartCase{"NoShadowSprite", [](OrbitStyle& s) { s.shadowSprite = {}; },
+                               [](OrbitStyle& s) {
+                                   EXPECT_FALSE(s.Shadow->gameObject().ActiveSelf());
+                                   EXPECT_EQ(s.Shadow->GetSprite(), nullptr);
+                                   EXPECT_EQ(s.Shadow->GetColor(), Color::White());
+                               }},
+                      PartCase{"NoShadowAlpha", [](OrbitStyle& s) { s.shadowAlpha = 0; },
+                               [](OrbitStyle& s) { EXPECT_FALSE(s.Shadow->gameObject().ActiveSelf()); }},
+                      PartCase{"NoText",
+                               [](OrbitStyle& s) {
+                                   s.IsText = false;
+                                   s.IsTextEffects = false;
+                               },
+                               [](OrbitStyle& s) {
+                                   EXPECT_FALSE(s.Text->gameObject().ActiveSelf());
+                                   EXPECT_FALSE(
+                                       s.Text->MaterialInstance().IsKeywordEnabled(WorldText::kOutlineKeyword));
+                               }},
+                      PartCase{"TextEffects", [](OrbitStyle& s) { s.IsTextEffects = true; },
+                               [](OrbitStyle& s) {
+                                   engine::Material& m = s.Text->MaterialInstance();
+                                   EXPECT_TRUE(m.IsKeywordEnabled(WorldText::kOutlineKeyword));
+                                   EXPECT_TRUE(m.IsKeywordEnabled(WorldText::kUnderlayKeyword));
+                                   EXPECT_EQ(m.GetColor("_OutlineColor"), kRed);
+                                   EXPECT_FLOAT_EQ(m.GetFloat("_OutlineWidth"), 0.15f);
+                                   EXPECT_FLOAT_EQ(m.GetFloat("_UnderlaySoftness"), 0.5f);
+                                   // Switched off again by a repaint without effects.
+                                   s.IsTextEffects = false;
+                                   s.UpdateColors();
+                                   EXPECT_FALSE(m.IsKeywordEnabled(WorldText::kUnderlayKeyword));
+                               }},
+                      PartCase{"OffsetIgnoredWhenNotUsed",
+                               [](OrbitStyle& s) {
+                                   s.offsetPosition = {0.3f, 0.2f};
+                               },
+                               [](OrbitStyle& s) {
+                                   EXPECT_EQ(s.offsetPosition, engine::Vec2{});
+                                   EXPECT_EQ(s.Main->transform().LocalPosition(), engine::Vec3{});
+                                   s.IsOffsetPosition = true;
+                                   s.UpdateColors();
+                                   EXPECT_EQ(s.Main->transform().LocalPosition(), engine::Vec3{});
+                               }},
+                      PartCase{"OffsetUsed",
+                               [](OrbitStyle& s) {
+                                   s.IsOffsetPosition = true;
+                                   s.offsetPosition = {0.3f, 0.2f};
+                               },
+                               [](OrbitStyle& s) {
+                                   EXPECT_EQ(s.Main->transform().LocalPosition(), (engine::Vec3{0.3f, 0.2f, 0}));
+                               }},
+                      PartCase{"UntintedSprite", [](OrbitStyle& s) { s.IsColor = false; },
+                               [](OrbitStyle& s) { EXPECT_EQ(s.Main->GetColor(), Color::White().WithAlpha(0)); }},
+                      PartCase{"DecorationBehind",
+                               [](OrbitStyle& s) {
+                                   s.IsAdditionalFront = false;
+                                   s.HasAnyAdditionalSprites = true;
+                               },
+                               [](OrbitStyle& s) {
+                                   EXPECT_EQ(s.AdditionalSprite->SortingOrder(), 2);
+                                   EXPECT_FALSE(s.AdditionalSprite->gameObject().ActiveSelf());
+                                   s.FadeInOrbit(false);
+                                   EXPECT_TRUE(s.AdditionalSprite->gameObject().ActiveSelf());
+                               }}),
     [](const ::testing::TestParamInfo<PartCase>& info) { return info.param.name; });
 
 TEST_F(OrbitStyleTest, AnOrbitWithoutPartsIsLoggedAndLeftAlone) {
