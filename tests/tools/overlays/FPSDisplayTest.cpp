@@ -112,6 +112,13 @@ TEST_F(FPSDisplayTest, TheGradientColoursByTheRatioToTheTargetRate) {
     EXPECT_NEAR(average->GetColor().g, 0.5f, 0.02f);
 }
 
+TEST_F(FPSDisplayTest, ATargetRateOfZeroIsHeldAtThirtyInsteadOfDividingByIt) {
+    FPSDisplay* d = Make(300, true, /*gradient=*/true);
+    d->targetFramerate = 0;
+    Engine::RunFrames(20, 1.0f / 15.5f);  // half of 30
+    EXPECT_NEAR(average->GetColor().r, 0.5f, 0.02f);
+}
+
 TEST_F(FPSDisplayTest, ACounterIsAddedWhenTheObjectHasNone) {
     Object* o = Object::Create("FPS");
     auto* d = o->AddComponent<FPSDisplay>();
