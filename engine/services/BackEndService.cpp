@@ -95,7 +95,8 @@ void LocalBackEnd::TakeGiftsFile() {
         if (line.empty()) continue;
         const auto n = OutsideJson::WholeNumber(line);
         if (!n || *n <= 0) {
-            Log::Error("Back end: gift \"", line.substr(0, 40), "\" in ", kGiftsFile, " ignored (not a whole number above 0)");
+            Log::Error("Back end: gift \"", line.substr(0, 40), "\" in ", kGiftsFile,
+                       " ignored (not a whole number above 0)");
             continue;
         }
         account_["giftedLives"].push_back(*n);
@@ -156,7 +157,9 @@ void LocalBackEnd::GetStatistics(StatisticsDone done) {
         for (auto& [name, v] : account_["statistics"].items()) {
             std::int32_t n = 0;
             if (AsInt32(v, n)) stats.push_back({name, n});
-            else Log::Error("Back end: statistic ", name.substr(0, 40), " in the account is not a whole number; skipped");
+            else
+                Log::Error("Back end: statistic ", name.substr(0, 40),
+                           " in the account is not a whole number; skipped");
         }
     Answer([done, ok, stats] {
         if (done) done(ok, stats);

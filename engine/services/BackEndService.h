@@ -28,7 +28,7 @@
 namespace engine {
 
 struct BackEndLogin {
-    std::string id;          // the device or custom id
+    std::string id;              // the device or custom id
     bool androidDevice = false;  // an Android device id rather than a custom id
     bool createAccount = true;
     std::string deviceModel;

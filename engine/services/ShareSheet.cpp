@@ -7,7 +7,8 @@
 namespace engine {
 
 void LocalShareSheet::Share(const ShareRequest& request, ShareDone done) {
-    const bool saved = OutsideJson::WriteFileAtomically(request.file + ".txt", request.subject + "\n" + request.text + "\n");
+    const bool saved =
+        OutsideJson::WriteFileAtomically(request.file + ".txt", request.subject + "\n" + request.text + "\n");
     Log::Info("Share: ", request.file, " with \"", request.subject, "\" and ", request.text);
     MainThread::Post([done, saved] {
         if (done) done(saved ? ShareResult::Shared : ShareResult::NotShared, saved ? "file" : "");

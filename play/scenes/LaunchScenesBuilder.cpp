@@ -142,12 +142,24 @@ LaunchScenesBuilder::SplashParts LaunchScenesBuilder::BuildSplash(engine::Scene&
         if (SplashScene* s = splashHandle.Get()) s->StartRoutine();
     };
     engine::Handle<DistributionControl> c = consent;
-    leftUp->OnClick().Add([c] { if (auto* d = c.Get()) d->AgeLeftUp(); });
-    leftDown->OnClick().Add([c] { if (auto* d = c.Get()) d->AgeLeftDown(); });
-    rightUp->OnClick().Add([c] { if (auto* d = c.Get()) d->AgeRightUp(); });
-    rightDown->OnClick().Add([c] { if (auto* d = c.Get()) d->AgeRightDown(); });
-    privacy.button->OnClick().Add([c] { if (auto* d = c.Get()) d->OnPrivacyClick(); });
-    go.button->OnClick().Add([c] { if (auto* d = c.Get()) d->OnContinueClick(); });
+    leftUp->OnClick().Add([c] {
+        if (auto* d = c.Get()) d->AgeLeftUp();
+    });
+    leftDown->OnClick().Add([c] {
+        if (auto* d = c.Get()) d->AgeLeftDown();
+    });
+    rightUp->OnClick().Add([c] {
+        if (auto* d = c.Get()) d->AgeRightUp();
+    });
+    rightDown->OnClick().Add([c] {
+        if (auto* d = c.Get()) d->AgeRightDown();
+    });
+    privacy.button->OnClick().Add([c] {
+        if (auto* d = c.Get()) d->OnPrivacyClick();
+    });
+    go.button->OnClick().Add([c] {
+        if (auto* d = c.Get()) d->OnContinueClick();
+    });
     // Shown only once the consent check at start has decided.
     consentView->SetActive(false);
     splashView->SetActive(false);

@@ -17,10 +17,10 @@
 
 namespace ProjectNembra {
 
-using ZelkoraAddOns::Addons;
-using ZelkoraAddOns::Database;
 using engine::Log;
 using engine::Services;
+using ZelkoraAddOns::Addons;
+using ZelkoraAddOns::Database;
 
 struct FirstScene::Wait {
     bool over = false;

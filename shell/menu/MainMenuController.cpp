@@ -140,7 +140,8 @@ void MainMenuController::TakeScreenshotAndShare() {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     engine::VideoSystem* video = engine::VideoSystem::Current();
-    if (!video || !video->SaveScreenshot(file)) engine::Log::Error("Share: the screenshot could not be saved to ", file.string());
+    if (!video || !video->SaveScreenshot(file))
+        engine::Log::Error("Share: the screenshot could not be saved to ", file.string());
     engine::ShareRequest request;
     request.file = file.string();
     request.subject = ShareSubject(Database::MaxScore());
