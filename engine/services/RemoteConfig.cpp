@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
@@ -32,7 +33,12 @@ void LocalRemoteConfig::Fetch(double /*cacheExpirySeconds*/, FetchDone done) {
 
     std::map<std::string, std::string> values;
     bool ok = true;
-    if (const auto text = OutsideJson::ReadFile(path)) {
+    std::error_code ec;
+    const auto text = OutsideJson::ReadFile(path);
+    if (!text && std::filesystem::exists(path, ec)) {
+        Log::Error("Remote configuration ", path, ": cannot be read whole; the fetch failed");
+        ok = false;
+    } else if (text) {
         const auto parsed = OutsideJson::Parse(*text, "Remote configuration " + path);
         if (!parsed || !parsed->is_object()) {
             if (parsed) Log::Error("Remote configuration ", path, ": ignored, not an object of values");

@@ -82,16 +82,11 @@ TEST_F(PFTest, GiftedLivesReachTheStoredLivesCappedAndBadAnswersAreIgnored) {
         nlohmann::json answer;
         int before, after;
     } cases[] = {
-        {{{"messageValue", "5"}}, 97, 100},
-        {{{"messageValue", "5"}}, 98, 100},
-        {{{"messageValue", "3"}}, 10, 13},
-        {{{"messageValue", 4}}, 10, 14},
-        {{{"messageValue", "0"}}, 10, 10},
-        {{{"messageValue", "-3"}}, 10, 10},
-        {{{"messageValue", "abc"}}, 10, 10},
-        {{{"messageValue", "2147483648"}}, 10, 10},
-        {{{"messageValue", 2147483648LL}}, 10, 10},
-        {{{"messageValue", nlohmann::json::array()}}, 10, 10},
+        {{{"messageValue", "5"}}, 97, 100},         {{{"messageValue", "5"}}, 98, 100},
+        {{{"messageValue", "3"}}, 10, 13},          {{{"messageValue", 4}}, 10, 14},
+        {{{"messageValue", "0"}}, 10, 10},          {{{"messageValue", "-3"}}, 10, 10},
+        {{{"messageValue", "abc"}}, 10, 10},        {{{"messageValue", "2147483648"}}, 10, 10},
+        {{{"messageValue", 2147483648LL}}, 10, 10}, {{{"messageValue", nlohmann::json::array()}}, 10, 10},
         {nlohmann::json::object(), 10, 10},
     };
     for (const Case& c : cases) {
@@ -252,8 +247,8 @@ TEST_F(LocalBackEndTest, QueuedGiftsArriveAtTheNextLoginAndBadLinesAreSkipped) {
 }
 
 TEST_F(LocalBackEndTest, ADamagedAccountFileIsSetAsideAndANewAccountStarts) {
-    for (const std::string& text : {std::string("{broken"), std::string(500, '[') + std::string(500, ']'),
-                                    std::string("[1,2,3]")}) {
+    for (const std::string& text :
+         {std::string("{broken"), std::string(500, '[') + std::string(500, ']'), std::string("[1,2,3]")}) {
         SCOPED_TRACE(text.substr(0, 10));
         TearDown();
         SetUp();

@@ -43,18 +43,26 @@ TEST(UpdateDecision, FollowsThePriorityAndStalenessTable) {
         std::optional<int> stale;
         Choice want;
     } cases[] = {
-        {5, std::nullopt, Choice::Immediate}, {4, 3, Choice::Immediate},        {3, 3, Choice::Immediate},
-        {2, 10, Choice::Immediate},           {3, std::nullopt, Choice::Flexible}, {2, 2, Choice::Flexible},
-        {1, 3, Choice::Flexible},             {0, 3, Choice::Flexible},         {0, 2, Choice::None},
-        {1, std::nullopt, Choice::None},      {-1, 30, Choice::None},           {-5, std::nullopt, Choice::None},
+        {5, std::nullopt, Choice::Immediate},
+        {4, 3, Choice::Immediate},
+        {3, 3, Choice::Immediate},
+        {2, 10, Choice::Immediate},
+        {3, std::nullopt, Choice::Flexible},
+        {2, 2, Choice::Flexible},
+        {1, 3, Choice::Flexible},
+        {0, 3, Choice::Flexible},
+        {0, 2, Choice::None},
+        {1, std::nullopt, Choice::None},
+        {-1, 30, Choice::None},
+        {-5, std::nullopt, Choice::None},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FirstScene::Decide(c.p, c.stale), c.want) << "p " << c.p << " stale " << c.stale.value_or(-1);
 }
 
 TEST(UpdateDecision, OnlyNewerReleasesCountForThePriority) {
-    const Releases mixed = Releases::Parse(
-        R"({"UpdateInfos":[{"Version":17,"UpdatePriority":5},{"Version":19,"UpdatePriority":1}]})");
+    const Releases mixed =
+        Releases::Parse(R"({"UpdateInfos":[{"Version":17,"UpdatePriority":5},{"Version":19,"UpdatePriority":1}]})");
     EXPECT_EQ(FirstScene::UpdatePriority(mixed, 18), 1);
     const Releases old = Releases::Parse(R"({"UpdateInfos":[{"Version":18,"UpdatePriority":5},{"Version":3}]})");
     EXPECT_EQ(FirstScene::UpdatePriority(old, 18), -1);
@@ -95,7 +103,7 @@ TEST_F(LaunchTest, AnOnlineStartFetchesLogsInRegistersPushAndMergesAnExistingAcc
     backEnd->statistics = {{"Attempt", 5}, {"MaxLevel", 3}, {"MaxScore", 900}};
     StartFirstScene();
     ASSERT_TRUE(RunUntilLoaded());
-    engine::Engine::RunFrames(3);  // the merge's answer
+    engine::Engine::RunFrames(3);                                // the merge's answer
     EXPECT_EQ(loaded, std::vector<std::string>{"SplashScene"});  // Attempt 7 > 0
     EXPECT_TRUE(PF::FirebaseInitialized);
     EXPECT_TRUE(PF::IsOnline);

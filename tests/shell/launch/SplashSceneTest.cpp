@@ -87,7 +87,9 @@ TEST_F(SplashTest, TheConsentAgeSetsTheOlderThan13FlagAndTheUserProperty) {
         int tens, units;
         bool older;
         const char* property;
-    } cases[] = {{1, 3, false, "YoungerThan13"}, {1, 4, true, "OlderThan13"}, {0, 0, false, "YoungerThan13"},
+    } cases[] = {{1, 3, false, "YoungerThan13"},
+                 {1, 4, true, "OlderThan13"},
+                 {0, 0, false, "YoungerThan13"},
                  {9, 9, true, "OlderThan13"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tens * 10 + c.units);
@@ -134,7 +136,7 @@ TEST_F(SplashTest, PushedGiftsAddLivesUpToTheCapAndBadValuesAreIgnored) {
         std::string value;
         int before, after;
         bool popUp;
-    } cases[] = {{"5", 98, 100, true},  {"5", 10, 15, true},  {"0", 10, 10, false},          {"-3", 10, 10, false},
+    } cases[] = {{"5", 98, 100, true},   {"5", 10, 15, true},           {"0", 10, 10, false},  {"-3", 10, 10, false},
                  {"abc", 10, 10, false}, {"2147483648", 10, 10, false}, {"5x", 10, 10, false}, {"", 10, 10, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
