@@ -91,6 +91,7 @@ void PF::Init(std::function<void(bool)> r) {
     auto& backEnd = Services::BackEnd();
     backEnd.SetTitleId(engine::Settings::GetString("titleId"));
     if (!Addons::IsConnected()) {
+        // Offline is not a login error: true, with IsOnline false telling the two apart.
         IsOnline = false;
         if (r) r(true);
         return;
@@ -268,8 +269,11 @@ void PF::UpdateDisplayName(const std::string& name, std::function<void()> x) {
 }
 
 void PF::LinkPlayServices(std::function<void(bool)> r) {
+    // r(true) on every path: its one caller (the statistics button) only uses it to end
+    // its wait, never as "linked"; the failures are logged here.
     Services::Games().Authenticate([r](bool ok, const engine::GamesUser& user) {
         if (!ok) {
+            Log::Info("Games service: sign-in failed; nothing linked");
             if (r) r(true);
             return;
         }

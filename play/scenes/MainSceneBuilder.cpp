@@ -18,6 +18,7 @@
 #include "play/flow/Levels.h"
 #include "play/player/OrbitDots.h"
 #include "play/scenes/MenuBackground.h"
+#include "play/scenes/MenuPaint.h"
 #include "play/scenes/MenuStats.h"
 #include "play/scenes/MenuTopBlock.h"
 #include "shell/AfterGameUI.h"
@@ -250,6 +251,10 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
         if (auto* m = c.Get()) m->GiftBarUIUpdate(std::move(done));
     };
     parts.menu = controller;
+    // A new palette (a colour-mode change) repaints the menu and the settings panel.
+    auto* paint = menu->AddComponent<MenuPaint>();
+    paint->AddAllUnder(canvasObject, palette);
+    paint->AddAllUnder(panelCanvas, palette);
     menu->SetActive(true);
 
     // The HUD and the views the level flow and the shell open.

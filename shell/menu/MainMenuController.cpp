@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/helpers/Algorithms.h"
+#include "core/registry/Gaming.h"
 #include "core/store/Database.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -15,6 +16,7 @@
 #include "engine/video/PostEffects.h"
 #include "engine/video/VideoSystem.h"
 #include "services/Analytics.h"
+#include "shell/AfterGameUI.h"
 
 namespace ProjectNembra {
 
@@ -36,6 +38,10 @@ std::string MainMenuController::ShareSubject(int maxScore) {
 void MainMenuController::Awake() {
     Instance = this;
     SetupDefaults();
+}
+
+void MainMenuController::Start() {
+    if (AfterGameUI* view = Gaming::AfterGameView.Get()) view->ShowLogoUI();
 }
 
 void MainMenuController::OnDestroy() {

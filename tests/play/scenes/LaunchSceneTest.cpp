@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "SceneFixture.h"
+#include "core/registry/Gaming.h"
 #include "core/store/Database.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/MainThread.h"
@@ -14,6 +15,8 @@
 #include "engine/services/Device.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"
 #include "play/scenes/GameScenes.h"
@@ -21,6 +24,7 @@
 #include "services/PF.h"
 #include "services/consent/DistributionControl.h"
 #include "shell/launch/SplashScene.h"
+#include "themes/ColorPalette.h"
 
 using namespace ProjectNembra;
 using engine::SceneManager;
@@ -109,6 +113,21 @@ TEST_F(LaunchSceneTest, PictureOfTheMainMenu) {
         panel.replace_filename(panel.stem().string() + "-settings.png");
         EXPECT_TRUE(video.SaveScreenshot(panel));
     }
+}
+
+TEST_F(LaunchSceneTest, ANewPaletteRepaintsTheMenuAndItsPlayPlate) {
+    SceneManager::LoadSceneAsync("MainMenu");
+    ASSERT_TRUE(engine::Engine::RunUntil([] { return engine::Object::Find("PlayButton") != nullptr; }, 5));
+    engine::Engine::RunFrames(2);
+    auto light = std::make_shared<ColorPalette>(*ColorPalette::Fallback());
+    light->UIColor = engine::Color{0.1f, 0.2f, 0.3f, 1};
+    light->backgroundFromColor = engine::Color{0.9f, 0.9f, 0.8f, 1};
+    Gaming::colorPalette = light;
+    Gaming::StyleSetted.Raise();
+    auto* plate = engine::Object::Find("PlayButton")->GetComponent<engine::UIImage>();
+    EXPECT_FLOAT_EQ(plate->GetColor().r, 0.1f);
+    auto* label = engine::Object::Find("PlayButton")->GetComponentInChildren<engine::UIText>();
+    EXPECT_FLOAT_EQ(label->GetColor().r, 0.9f);
 }
 
 }  // namespace
