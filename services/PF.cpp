@@ -101,8 +101,8 @@ void PF::Init(std::function<void(bool)> r) {
 
     engine::BackEndLogin login;
     login.createAccount = true;
-    login.customTags = {{"GameVersion", AppVersion()}};
     if (GetDeviceId()) {
+        login.customTags = {{"GameVersion", AppVersion()}};
         if (android_id.empty()) {
             Log::Error("Back end: no device id; the login is not sent");
             IsOnline = false;

@@ -16,6 +16,7 @@
 #include "kit/TestDataDir.h"
 #include "kit/services/ScriptedBackEnd.h"
 #include "kit/services/ScriptedLaunchServices.h"
+#include "kit/services/ScriptedNativeBridge.h"
 #include "services/PF.h"
 
 namespace {
@@ -153,6 +154,20 @@ TEST_F(PFTest, TheTitleIdComesFromTheSettings) {
     engine::Settings::Set("titleId", "AB12C");
     ASSERT_TRUE(Login());
     EXPECT_EQ(backEnd->TitleId(), "AB12C");
+    EXPECT_FALSE(backEnd->lastLogin.androidDevice);  // a desktop logs in by its custom id
+    EXPECT_FALSE(backEnd->lastLogin.id.empty());
+}
+
+TEST_F(PFTest, AnAndroidLoginCarriesTheGameVersionAndNeedsADeviceId) {
+    engine::Device::SetPlatformOverride(engine::RuntimePlatform::Android);
+    auto& bridge = engine::Services::Install<engine::ScriptedNativeBridge>(&engine::Services::SetNative);
+    EXPECT_FALSE(Login());  // no device id can be read: no login is sent
+    EXPECT_TRUE(backEnd->calls.empty());
+
+    bridge.secureSettings["android_id"] = "a1b2c3";
+    ASSERT_TRUE(Login());
+    EXPECT_TRUE(backEnd->lastLogin.androidDevice);
+    EXPECT_EQ(backEnd->lastLogin.id, "a1b2c3");
     EXPECT_EQ(backEnd->lastLogin.customTags.count("GameVersion"), 1u);
 }
 
