@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
@@ -160,6 +161,21 @@ LaunchScenesBuilder::SplashParts LaunchScenesBuilder::BuildSplash(engine::Scene&
     go.button->OnClick().Add([c] {
         if (auto* d = c.Get()) d->OnContinueClick();
     });
+    // The digits' press animations: a short pop that the digit buttons restart by id.
+    for (auto [digit, id] :
+         {std::pair{left, DistributionControl::kLeftTweenId}, std::pair{right, DistributionControl::kRightTweenId}}) {
+        engine::Handle<engine::UIText> d = digit;
+        engine::Tween::To<float>([] { return 1.2f; },
+                                 [d](float s) {
+                                     if (auto* t = d.Get()) t->transform().SetLocalScale({s, s, 1});
+                                 },
+                                 1.0f, 0.25f)
+            .SetId(id)
+            .SetEase(engine::Ease::OutBack)
+            .SetAutoKill(false)
+            .SetLink(digit->Watch())
+            .Pause();
+    }
     // Shown only once the consent check at start has decided.
     consentView->SetActive(false);
     splashView->SetActive(false);
