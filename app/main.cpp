@@ -3,6 +3,8 @@
 //   --frames N         run N frames on the fixed frame clock, then exit
 //   --screenshot F     after the frames, save the last frame to F (PNG)
 //   --data-dir D, --content C   folders for stored data and content
+//   --gift-lives N     queue N gifted lives at the local back end (taken at the next login)
+//   --push JSON        a push message for the local push service, e.g. '{"giveLives":"5"}'
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/SdlAudioSystem.h"
 #include "engine/audio/SoundSynth.h"
@@ -19,16 +22,19 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/SdlVideoSystem.h"
 #include "engine/video/VideoSystem.h"
 #include "play/scenes/GameScenes.h"
+#include "play/scenes/LaunchScenesBuilder.h"
 #include "play/scenes/MainSceneBuilder.h"
 
 int main(int argc, char** argv) {
     bool headless = false;
     int frames = -1;
     std::string screenshot;
+    std::vector<std::string> gifts, pushes;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--data-dir" && i + 1 < argc) engine::Paths::SetDataDir(argv[++i]);
@@ -36,11 +42,16 @@ int main(int argc, char** argv) {
         else if (arg == "--headless") headless = true;
         else if (arg == "--frames" && i + 1 < argc) frames = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--screenshot" && i + 1 < argc) screenshot = argv[++i];
+        else if (arg == "--gift-lives" && i + 1 < argc) gifts.push_back(argv[++i]);
+        else if (arg == "--push" && i + 1 < argc) pushes.push_back(argv[++i]);
         else engine::Log::Info("Ignoring unknown argument ", arg);
     }
     engine::Settings::LoadDefault();
     engine::Log::Info("Nembra starting; data folder ", engine::Paths::PersistentDataPath().string());
     engine::Log::Info("Settings: ", engine::Settings::All().dump());
+    for (const std::string& g : gifts) engine::LocalBackEnd::QueueGiftInFile(g);
+    if (auto* push = dynamic_cast<engine::LocalPushService*>(&engine::Services::Push()))
+        for (const std::string& m : pushes) push->InjectJson(m, "--push");
 
     std::unique_ptr<engine::VideoSystem> video;
     if (!headless) {
@@ -57,7 +68,8 @@ int main(int argc, char** argv) {
         engine::SoundSynth::RegisterResources();
         if (!video->IsHeadless()) engine::SdlAudioSystem::Install();
         ProjectNembra::GameScenes::Register();
-        engine::SceneManager::LoadSceneAsync(ProjectNembra::MainSceneBuilder::kSceneName);
+        ProjectNembra::LaunchScenesBuilder::Register();
+        engine::SceneManager::LoadSceneAsync("FirstScene");
 
         if (video->IsHeadless()) {
             engine::Engine::RunFrames(frames < 0 ? 1 : frames);

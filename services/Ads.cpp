@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 
 namespace ProjectNembra {
 namespace {
@@ -30,9 +31,18 @@ void Ads::ShowRewardedVideo(RewardedVideoListener listener) {
         return;
     }
     current = std::move(listener);
+    auto& network = engine::Services::AdNetwork();
+    network.SetRewardedListener([](engine::AdVideoEvent e, const engine::AdServiceError& error) {
+        if (current) current(static_cast<AdEvent>(e), AdErrorRecord{error.code, error.message});
+    });
+    if (network.IsRewardedVideoLoaded()) network.ShowRewardedVideo();
+    else engine::Log::Info("Ads: no rewarded video is cached");
 }
 
-void Ads::RemoveRewardedVideoListener() { current = nullptr; }
+void Ads::RemoveRewardedVideoListener() {
+    current = nullptr;
+    engine::Services::AdNetwork().SetRewardedListener({});
+}
 
 void Ads::Reset() {
     IsInitialized = false;

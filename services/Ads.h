@@ -1,7 +1,8 @@
 #pragma once
-// The ad facade. This build has no ad-mediation service: the ad scene is loaded only when
-// one is registered, the service never reports itself initialised, and every rewarded
-// video is answered at once with AdError {999, "Rewarded Not Initialized!"}. Main thread.
+// The ad facade over engine::Services::AdNetwork(). The ad scene that initialises the
+// service is loaded only when one is registered; until the service reports itself
+// initialised every rewarded video is answered at once with AdError
+// {999, "Rewarded Not Initialized!"}. Main thread.
 #include <functional>
 
 #include "services/AdEvent.h"

@@ -1,9 +1,8 @@
 #include "services/Analytics.h"
 
-#include <sstream>
 #include <utility>
 
-#include "engine/platform/Log.h"
+#include "engine/services/Services.h"
 
 namespace ProjectNembra {
 namespace {
@@ -18,13 +17,10 @@ void Analytics::LogEvent(const std::string& name, const std::vector<Parameter>& 
         sink(name, parameters);
         return;
     }
-    std::ostringstream line;
-    line << "Analytics: " << name;
-    for (const Parameter& p : parameters) {
-        line << ' ' << p.name << '=';
-        std::visit([&line](const auto& v) { line << v; }, p.value);
-    }
-    engine::Log::Info(line.str());
+    std::vector<engine::AnalyticsParameter> converted;
+    converted.reserve(parameters.size());
+    for (const Parameter& p : parameters) converted.push_back({p.name, p.value});
+    engine::Services::Analytics().LogEvent(name, converted);
 }
 
 void Analytics::LogScreenView(const std::string& screenClass, const std::string& screenName) {
@@ -32,7 +28,11 @@ void Analytics::LogScreenView(const std::string& screenClass, const std::string&
 }
 
 void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
-    LogEvent("user_property", {{"name", name}, {"value", value}});
+    if (Sink& sink = CurrentSink()) {
+        sink("user_property", {{"name", name}, {"value", value}});
+        return;
+    }
+    engine::Services::Analytics().SetUserProperty(name, value);
 }
 
 Analytics::Sink Analytics::SetSink(Sink sink) {

@@ -1,7 +1,8 @@
 #pragma once
-// The analytics facade: events with parameters, screen views and a user property. The
-// platform's analytics service plugs in as the sink; without one every event is only
-// written to the log at info level. Main thread only.
+// The analytics facade: events with parameters, screen views and a user property, sent to
+// engine::Services::Analytics(). A sink installed here (tests) takes them instead; a user
+// property then arrives as the event "user_property" with its name and value. Main thread
+// only.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,14 +32,17 @@ public:
     static constexpr const char* ParameterItemId = "item_id";
     static constexpr const char* ParameterScreenClass = "screen_class";
     static constexpr const char* ParameterScreenName = "screen_name";
+    static constexpr const char* EventShare = "share";
+    static constexpr const char* ParameterMethod = "method";
 
     static void LogEvent(const std::string& name, const std::vector<Parameter>& parameters = {});
     // The standard screen-view event.
     static void LogScreenView(const std::string& screenClass, const std::string& screenName);
-    // A user property: sent as the event "user_property" with the name and value.
+    // A user property (tests' sinks hear it as the event "user_property").
     static void SetUserProperty(const std::string& name, const std::string& value);
 
-    // Installs the service (an empty sink: log only); returns the previous one.
+    // Installs a sink in front of the service (an empty sink: the service again); returns
+    // the previous one.
     static Sink SetSink(Sink sink);
 };
 

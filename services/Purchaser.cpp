@@ -1,12 +1,17 @@
 #include "services/Purchaser.h"
 
 #include "engine/platform/Log.h"
+#include "engine/services/Services.h"
 
 namespace ProjectNembra {
 
 void Purchaser::InitializePurchasing() {
     if (IsInitialized()) return;
-    OnInitializeFailed("no in-app store in this build");
+    engine::Services::Store().Initialize({reborn20}, [](bool ok, const std::string& error) {
+        // The store item's own Part builds the success path; until then a ready store is
+        // still not used, so the pending purchase is reported as failed, never as bought.
+        OnInitializeFailed(ok ? "the store item is not built yet" : error);
+    });
 }
 
 void Purchaser::BuyProductID(const std::string& productId) {

@@ -1,7 +1,8 @@
 #pragma once
-// The store item of 20 lives ("reborn.20times"). This build has no in-app store: the store
-// never becomes ready, so a purchase started for the after-game view fails at once and the
-// view is told so through AfterGamePurchased. Main thread only.
+// The store item of 20 lives ("reborn.20times") over engine::Services::Store(). The item
+// itself is not built yet: a purchase started for the after-game view fails when the
+// store's initialisation answers, and the view is told so through AfterGamePurchased.
+// Main thread only.
 #include <functional>
 #include <string>
 
@@ -16,7 +17,7 @@ public:
     static inline std::function<void(bool success)> AfterGamePurchased;
 
     static bool IsInitialized() { return false; }
-    // No store: its initialisation fails at once (OnInitializeFailed).
+    // Asks the store to initialise; its answer ends in OnInitializeFailed for now.
     static void InitializePurchasing();
     static void BuyProductID(const std::string& productId);
     static void Get20LivesForGameOverUI();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Input.h"
+#include "engine/platform/MainThread.h"
 #include "engine/scene/ComponentRunner.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
@@ -25,6 +26,7 @@ void Engine::Step(float unscaledDt) {
     Time::BeginFrame(unscaledDt);
     Input::BeginFrame();
     SceneManager::ProcessOperations();
+    MainThread::RunPending();
     ComponentRunner::FlushStarts();
 
     l.accumulator += Time::DeltaTime();
@@ -82,6 +84,7 @@ void Engine::Shutdown() {
     ComponentRunner::Reset();
     Time::Reset();
     Input::Reset();
+    MainThread::Clear();
     L().accumulator = 0;
     L().collections = 0;
     for (size_t i = 0; i < L().systems.size(); ++i) L().systems[i]->Shutdown();

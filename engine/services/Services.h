@@ -10,8 +10,18 @@
 #include <memory>
 #include <utility>
 
+#include "engine/services/AdService.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/AppUpdateService.h"
+#include "engine/services/BackEndService.h"
+#include "engine/services/GamesService.h"
 #include "engine/services/NativeBridge.h"
+#include "engine/services/PushService.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/services/ReviewService.h"
+#include "engine/services/ServiceKit.h"
+#include "engine/services/ShareSheet.h"
+#include "engine/services/StoreService.h"
 #include "engine/services/UrlOpener.h"
 
 namespace engine {
@@ -46,6 +56,36 @@ public:
     static NativeBridge& Native() { return NativeSlot().Get(); }
     static void SetNative(std::unique_ptr<NativeBridge> s) { NativeSlot().Set(std::move(s)); }
 
+    static BackEndService& BackEnd() { return BackEndSlot().Get(); }
+    static void SetBackEnd(std::unique_ptr<BackEndService> s) { BackEndSlot().Set(std::move(s)); }
+
+    static ServiceKit& Kit() { return KitSlot().Get(); }
+    static void SetKit(std::unique_ptr<ServiceKit> s) { KitSlot().Set(std::move(s)); }
+
+    static RemoteConfig& Remote() { return RemoteSlot().Get(); }
+    static void SetRemote(std::unique_ptr<RemoteConfig> s) { RemoteSlot().Set(std::move(s)); }
+
+    static AppUpdateService& Updates() { return UpdatesSlot().Get(); }
+    static void SetUpdates(std::unique_ptr<AppUpdateService> s) { UpdatesSlot().Set(std::move(s)); }
+
+    static PushService& Push() { return PushSlot().Get(); }
+    static void SetPush(std::unique_ptr<PushService> s) { PushSlot().Set(std::move(s)); }
+
+    static AnalyticsService& Analytics() { return AnalyticsSlot().Get(); }
+    static void SetAnalytics(std::unique_ptr<AnalyticsService> s) { AnalyticsSlot().Set(std::move(s)); }
+
+    static GamesService& Games() { return GamesSlot().Get(); }
+    static void SetGames(std::unique_ptr<GamesService> s) { GamesSlot().Set(std::move(s)); }
+
+    static ShareSheet& Share() { return ShareSlot().Get(); }
+    static void SetShare(std::unique_ptr<ShareSheet> s) { ShareSlot().Set(std::move(s)); }
+
+    static AdService& AdNetwork() { return AdNetworkSlot().Get(); }
+    static void SetAdNetwork(std::unique_ptr<AdService> s) { AdNetworkSlot().Set(std::move(s)); }
+
+    static StoreService& Store() { return StoreSlot().Get(); }
+    static void SetStore(std::unique_ptr<StoreService> s) { StoreSlot().Set(std::move(s)); }
+
     // Installs a service and returns it typed, for tests: auto& fake = Services::Install<...>().
     template <class Fake, class Setter>
     static Fake& Install(Setter set) {
@@ -59,6 +99,16 @@ public:
         ReviewSlot().Reset();
         UrlSlot().Reset();
         NativeSlot().Reset();
+        BackEndSlot().Reset();
+        KitSlot().Reset();
+        RemoteSlot().Reset();
+        UpdatesSlot().Reset();
+        PushSlot().Reset();
+        AnalyticsSlot().Reset();
+        GamesSlot().Reset();
+        ShareSlot().Reset();
+        AdNetworkSlot().Reset();
+        StoreSlot().Reset();
     }
 
 private:
@@ -71,6 +121,57 @@ private:
         static ServiceSlot<UrlOpener> slot([]() -> std::unique_ptr<UrlOpener> {
             return std::make_unique<LocalUrlOpener>(LocalUrlOpener::DesktopSessionPresent());
         });
+        return slot;
+    }
+    static ServiceSlot<BackEndService>& BackEndSlot() {
+        static ServiceSlot<BackEndService> slot([]() -> std::unique_ptr<BackEndService> {
+            return std::make_unique<LocalBackEnd>(LocalBackEnd::ModeFromSettings());
+        });
+        return slot;
+    }
+    static ServiceSlot<ServiceKit>& KitSlot() {
+        static ServiceSlot<ServiceKit> slot(
+            []() -> std::unique_ptr<ServiceKit> { return std::make_unique<LocalServiceKit>(); });
+        return slot;
+    }
+    static ServiceSlot<RemoteConfig>& RemoteSlot() {
+        static ServiceSlot<RemoteConfig> slot(
+            []() -> std::unique_ptr<RemoteConfig> { return std::make_unique<LocalRemoteConfig>(); });
+        return slot;
+    }
+    static ServiceSlot<AppUpdateService>& UpdatesSlot() {
+        static ServiceSlot<AppUpdateService> slot(
+            []() -> std::unique_ptr<AppUpdateService> { return std::make_unique<LocalAppUpdateService>(); });
+        return slot;
+    }
+    static ServiceSlot<PushService>& PushSlot() {
+        static ServiceSlot<PushService> slot(
+            []() -> std::unique_ptr<PushService> { return std::make_unique<LocalPushService>(); });
+        return slot;
+    }
+    static ServiceSlot<AnalyticsService>& AnalyticsSlot() {
+        static ServiceSlot<AnalyticsService> slot(
+            []() -> std::unique_ptr<AnalyticsService> { return std::make_unique<LocalAnalytics>(); });
+        return slot;
+    }
+    static ServiceSlot<GamesService>& GamesSlot() {
+        static ServiceSlot<GamesService> slot(
+            []() -> std::unique_ptr<GamesService> { return std::make_unique<LocalGamesService>(); });
+        return slot;
+    }
+    static ServiceSlot<ShareSheet>& ShareSlot() {
+        static ServiceSlot<ShareSheet> slot(
+            []() -> std::unique_ptr<ShareSheet> { return std::make_unique<LocalShareSheet>(); });
+        return slot;
+    }
+    static ServiceSlot<AdService>& AdNetworkSlot() {
+        static ServiceSlot<AdService> slot(
+            []() -> std::unique_ptr<AdService> { return std::make_unique<LocalAdService>(); });
+        return slot;
+    }
+    static ServiceSlot<StoreService>& StoreSlot() {
+        static ServiceSlot<StoreService> slot(
+            []() -> std::unique_ptr<StoreService> { return std::make_unique<LocalStoreService>(); });
         return slot;
     }
     static ServiceSlot<NativeBridge>& NativeSlot() {

@@ -12,18 +12,24 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/PostEffects.h"
+#include "engine/video/Sprite.h"
 #include "engine/video/SpriteRenderer.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/Levels.h"
 #include "play/player/OrbitDots.h"
 #include "play/scenes/MenuBackground.h"
+#include "play/scenes/MenuPaint.h"
+#include "play/scenes/MenuStats.h"
 #include "play/scenes/MenuTopBlock.h"
 #include "shell/AfterGameUI.h"
 #include "shell/AlertDialog.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/LoadingWithText.h"
 #include "shell/ScoreSlider.h"
+#include "shell/ShellHooks.h"
+#include "shell/Socials.h"
 #include "shell/UIBuilder.h"
+#include "shell/menu/MainMenuController.h"
 #include "themes/ColorOrganizer.h"
 #include "themes/ColorPalette.h"
 #include "themes/SceneStyleOrganizer.h"
@@ -87,23 +93,168 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     parts.gameManager = gm;
     const ColorPalette& palette = *gm->ActivePalette;
 
-    // The menu: the level's title and the Play button.
+    // The menu: the level's title, the Play button, and the settings and share buttons.
     Object* menu = UIBuilder::Holder("MainMenu", &scene);
     engine::UICanvas* canvas = UIBuilder::Canvas(*menu, "MainMenuCanvas", 10);
     Object& canvasObject = canvas->gameObject();
-    parts.levelText = UIBuilder::Text(canvasObject, "LevelText", {0, 640}, {960, 120}, "", 64, palette.UIColor, true);
-    // Between the level's hint and the centre waiting below it, clear of both.
+    parts.levelText = UIBuilder::Text(canvasObject, "LevelText", {0, 620}, {960, 100}, "", 64, palette.UIColor, true);
+    // Between the level's hint and the centre waiting low on the screen, a solid plate in
+    // the palette's ink with the label in the backdrop's colour: it reads as a button on
+    // every palette.
     UIBuilder::ButtonParts play =
-        UIBuilder::Button(canvasObject, "PlayButton", {0, -300}, {520, 150}, palette.backgroundToColor.WithAlpha(0.2f),
-                          kPlayLabel, 72, palette.UIColor);
+        UIBuilder::Button(canvasObject, "PlayButton", {0, -300}, {560, 160}, palette.UIColor.WithAlpha(1), kPlayLabel,
+                          80, palette.backgroundFromColor.WithAlpha(1));
     play.button->OnClick().Add([] {
         if (GameManager* g = GameManager::Instance.Get()) g->PlayButtonClicked(false);
     });
+    // Settings and share in the top corners, above the logo's line.
+    UIBuilder::ButtonParts settings =
+        UIBuilder::Button(canvasObject, "SettingsButton", {-390, 905}, {240, 76}, palette.UIColor.WithAlpha(0.14f),
+                          "SETTINGS", 30, palette.UIColor);
+    UIBuilder::ButtonParts share = UIBuilder::Button(canvasObject, "ShareButton", {390, 905}, {240, 76},
+                                                     palette.UIColor.WithAlpha(0.14f), "SHARE", 30, palette.UIColor);
+    // The player's figures under the level's title.
+    auto* stats = canvasObject.AddComponent<MenuStats>();
+    stats->lastLevel = GameManager::kLastLevel;
+    engine::UIText* figures[3] = {};
+    const char* captions[3] = {"LEVEL", "BEST", "LIVES"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -320.0f + 320.0f * i;
+        UIBuilder::Image(canvasObject, std::string(captions[i]) + "Card", {x, 400}, {280, 170},
+                         palette.UIColor.WithAlpha(0.08f), UIBuilder::RoundedSprite({280, 170}, 36));
+        UIBuilder::Text(canvasObject, std::string(captions[i]) + "Caption", {x, 445}, {240, 44}, captions[i], 30,
+                        palette.UIColor.WithAlpha(0.6f), true);
+        figures[i] = UIBuilder::Text(canvasObject, std::string(captions[i]) + "Value", {x, 375}, {250, 80}, "", 64,
+                                     palette.UIColor, true);
+    }
+    stats->level = figures[0];
+    stats->best = figures[1];
+    stats->lives = figures[2];
+    // The gift bar: hidden while there are no gift candidates (always, in this game).
+    Object* giftBar = UIBuilder::Element(canvasObject, "GiftBar", {0, -530}, {600, 60});
+    UIBuilder::Image(*giftBar, "Track", {0, 0}, {600, 24}, palette.UIColor.WithAlpha(0.18f),
+                     UIBuilder::RoundedSprite({600, 24}, 12));
+    engine::UIImage* giftFill = UIBuilder::Image(*giftBar, "Fill", {0, 0}, {600, 24}, palette.ErrorColor,
+                                                 UIBuilder::RoundedSprite({600, 24}, 12));
+    giftFill->SetType(engine::UIImageType::Filled);
+    giftFill->SetFillMethod(engine::FillMethod::Horizontal);
+    giftFill->SetFillOrigin(engine::FillOrigin::Left);
+    engine::UIText* giftText = UIBuilder::Text(*giftBar, "Percent", {340, 0}, {120, 50}, "", 32, palette.UIColor);
+    giftBar->SetActive(false);
+    // The social links along the bottom.
+    auto* socials = canvasObject.AddComponent<Socials>();
+    const char* networks[] = {"Facebook", "Twitter", "YouTube", "Instagram"};
+    for (int i = 0; i < 4; ++i) {
+        UIBuilder::ButtonParts link =
+            UIBuilder::Button(canvasObject, std::string(networks[i]) + "Link", {-390.0f + 260.0f * i, -905}, {240, 60},
+                              palette.UIColor.WithAlpha(0.0f), networks[i], 30, palette.UIColor.WithAlpha(0.6f));
+        engine::Handle<Socials> handle = socials;
+        link.button->OnClick().Add([handle, i] {
+            Socials* s = handle.Get();
+            if (!s) return;
+            if (i == 0) s->OpenFacebook();
+            else if (i == 1) s->OpenTwitter();
+            else if (i == 2) s->OpenYoutube();
+            else s->OpenInstagram();
+        });
+    }
     parts.mainMenuCanvas = &canvasObject;
     parts.playButton = &play.image->gameObject();
     gm->mainMenuCanvas = parts.mainMenuCanvas;
     gm->playButton = parts.playButton;
     gm->levelText = parts.levelText;
+
+    // The settings panel over everything, off until the settings button opens it.
+    Object* settingsHolder = UIBuilder::Holder("Settings", &scene);
+    Object& panelCanvas = UIBuilder::Canvas(*settingsHolder, "SettingsCanvas", 250)->gameObject();
+    Object* panel = UIBuilder::Stretched(panelCanvas, "SettingsPanel");
+    UIBuilder::Stretched(*panel, "Shade")
+        ->AddComponent<engine::UIImage>()
+        ->SetColor(palette.backgroundFromColor.WithAlpha(0.7f));
+    UIBuilder::Image(*panel, "Plate", {0, 0}, {900, 1100}, palette.backgroundToColor.WithAlpha(1),
+                     UIBuilder::RoundedSprite({900, 1100}, 60));
+    UIBuilder::Text(*panel, "Title", {0, 430}, {800, 110}, "SETTINGS", 72, palette.UIColor, true);
+    struct Row {
+        const char* name;
+        float y;
+    };
+    const Row rows[] = {{"SOUND", 230}, {"VIBRATION", 40}, {"COLOURS", -150}};
+    engine::UIImage* icons[3] = {};
+    engine::UIText* labels[3] = {};
+    engine::UIButton* rowButtons[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        UIBuilder::Text(*panel, std::string(rows[i].name) + "Name", {-220, rows[i].y}, {340, 80}, rows[i].name, 40,
+                        palette.UIColor.WithAlpha(0.75f), true);
+        UIBuilder::ButtonParts b =
+            UIBuilder::Button(*panel, std::string(rows[i].name) + "Button", {170, rows[i].y}, {440, 120},
+                              palette.UIColor.WithAlpha(0.14f), "", 40, palette.UIColor);
+        b.label->transform().SetLocalPosition({40, 0, 0});
+        icons[i] = UIBuilder::Image(b.image->gameObject(), "Icon", {-160, 0}, {56, 56}, palette.UIColor);
+        labels[i] = b.label;
+        rowButtons[i] = b.button;
+    }
+    UIBuilder::ButtonParts discard = UIBuilder::Button(
+        *panel, "Discard", {-200, -400}, {340, 130}, palette.UIColor.WithAlpha(0.14f), "DISCARD", 48, palette.UIColor);
+    UIBuilder::ButtonParts save =
+        UIBuilder::Button(*panel, "Save", {200, -400}, {340, 130}, palette.UIColor.WithAlpha(1), "SAVE", 48,
+                          palette.backgroundFromColor.WithAlpha(1));
+    panel->SetActive(false);
+    settingsHolder->SetActive(true);
+
+    auto* controller = menu->AddComponent<MainMenuController>();
+    controller->settingsPanel = panel;
+    controller->imageEffect = camObject->GetComponent<engine::PostEffects>();
+    controller->GiftBar = giftBar;
+    controller->GiftBarText = giftText;
+    controller->GiftBarSlider = giftFill;
+    controller->Sound = icons[0];
+    controller->_Sound = labels[0];
+    controller->Vibrate = icons[1];
+    controller->_Vibrate = labels[1];
+    controller->Style = icons[2];
+    controller->_Style = labels[2];
+    controller->soundEnabled = controller->vibrateEnabled = engine::Sprite::Circle(56);
+    controller->soundDisabled = controller->vibrateDisabled = engine::Sprite::Ring(56, 8);
+    controller->darkMode = engine::Sprite::Circle(56);
+    controller->lightMode = engine::Sprite::Ring(56, 8);
+    controller->randomMode = engine::Sprite::Diamond(56, 56);
+    controller->autoMode = engine::Sprite::RoundedRect(56, 56, 12);
+    controller->generateScene = [](bool colors, bool style, bool vibrate, bool sound, bool fromSettings) {
+        if (GameManager* g = GameManager::Instance.Get()) g->GenerateScene(colors, style, vibrate, sound, fromSettings);
+    };
+    controller->shining = [](bool block) {
+        if (GameManager* g = GameManager::Instance.Get()) g->Shining(block);
+    };
+    engine::Handle<MainMenuController> c = controller;
+    settings.button->OnClick().Add([c] {
+        if (auto* m = c.Get()) m->ShowSettings();
+    });
+    share.button->OnClick().Add([c] {
+        if (auto* m = c.Get()) m->ShareButtonClick();
+    });
+    rowButtons[0]->OnClick().Add([c] {
+        if (auto* m = c.Get()) m->ChangeSound();
+    });
+    rowButtons[1]->OnClick().Add([c] {
+        if (auto* m = c.Get()) m->ChangeVibrate();
+    });
+    rowButtons[2]->OnClick().Add([c] {
+        if (auto* m = c.Get()) m->ChangeStyle();
+    });
+    discard.button->OnClick().Add([c] {
+        if (auto* m = c.Get()) m->HideSettings();
+    });
+    save.button->OnClick().Add([c] {
+        if (auto* m = c.Get()) m->SaveAndHideSettings();
+    });
+    ShellHooks::GiftBarUIUpdate = [c](std::function<void(bool)> done) {
+        if (auto* m = c.Get()) m->GiftBarUIUpdate(std::move(done));
+    };
+    parts.menu = controller;
+    // A new palette (a colour-mode change) repaints the menu and the settings panel.
+    auto* paint = menu->AddComponent<MenuPaint>();
+    paint->AddAllUnder(canvasObject, palette);
+    paint->AddAllUnder(panelCanvas, palette);
     menu->SetActive(true);
 
     // The HUD and the views the level flow and the shell open.
@@ -118,6 +269,15 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
             follow->menuCanvas = parts.mainMenuCanvas;
             follow->afterGameView = parts.afterGame->uiView;
         }
+    }
+    // The score bar belongs to a running attempt: off while the menu or the result shows,
+    // where it would cover the logo.
+    if (parts.scoreBar) {
+        auto* follow = menu->AddComponent<MenuTopBlock>();
+        follow->topBlock = &parts.scoreBar->gameObject();
+        follow->menuCanvas = parts.mainMenuCanvas;
+        follow->afterGameView = parts.afterGame ? parts.afterGame->uiView : engine::Handle<engine::Object>();
+        follow->inverse = true;
     }
     AlertDialog::Build(&palette, &scene);
     LoadingIndicator::Build(&palette, &scene);

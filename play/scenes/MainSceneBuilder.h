@@ -12,10 +12,16 @@
 //       "Background"           SpriteRenderer (gradient material), MenuBackground
 //       "Fade"                 SpriteRenderer; the fade view, off until an intro shows it
 //     "GameManager"            GameManager
-//     "MainMenu"               holder of the menu canvas
-//       "MainMenuCanvas"       UICanvas
-//         "LevelText"          UIText
-//         "PlayButton"         UIButton -> GameManager::PlayButtonClicked(false)
+//     "MainMenu"               MainMenuController; holder of the menu canvas
+//       "MainMenuCanvas"       UICanvas, Socials
+//         "LevelText"          UIText (the level's title, under the logo)
+//         "PlayButton"         UIButton -> GameManager::PlayButtonClicked(false), a solid plate
+//         "GiftBar"            the gift bar (hidden while there are no gift candidates)
+//         "SettingsButton"     UIButton -> MainMenuController::ShowSettings
+//         "ShareButton"        UIButton -> MainMenuController::ShareButtonClick
+//         "<Network>Link"      the four social links along the bottom
+//     "Settings"               the settings panel's canvas (over the views): sound, vibration
+//                              and colour rows, DISCARD and SAVE
 //     "OrbitDots"              OrbitDots
 //     the shell's views        score bar, after-game view, alert, spinner, wait pop-up
 #include <string>
@@ -32,6 +38,7 @@ namespace ProjectNembra {
 
 class AfterGameUI;
 class GameManager;
+class MainMenuController;
 class ScoreSlider;
 
 class MainSceneBuilder {
@@ -57,6 +64,7 @@ public:
         engine::UIText* levelText = nullptr;
         ScoreSlider* scoreBar = nullptr;
         AfterGameUI* afterGame = nullptr;
+        MainMenuController* menu = nullptr;
     };
 
     static Parts Build(engine::Scene& scene);

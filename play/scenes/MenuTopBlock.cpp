@@ -11,7 +11,7 @@ void MenuTopBlock::Apply() {
         const engine::Object* o = screen.Get();
         return o && o->ActiveInHierarchy();
     };
-    const bool on = shown(menuCanvas) || shown(afterGameView);
+    const bool on = (shown(menuCanvas) || shown(afterGameView)) != inverse;
     if (block->ActiveSelf() != on) block->SetActive(on);
 }
 

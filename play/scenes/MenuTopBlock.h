@@ -19,6 +19,8 @@ public:
     // The screens that show it; a missing one counts as hidden.
     engine::Handle<engine::Object> menuCanvas;
     engine::Handle<engine::Object> afterGameView;
+    // Shown exactly when neither screen is up instead (the in-play score bar).
+    bool inverse = false;
 
     // The block shown exactly when one of the screens is active in the hierarchy.
     void Apply();

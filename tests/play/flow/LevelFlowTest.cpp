@@ -1,6 +1,7 @@
 // The road of one level: intro timings, the end of an attempt, the level swap and the
 // after-game paths, on the virtual clock.
 #include <gtest/gtest.h>
+#include "engine/platform/MainThread.h"
 
 #include "LevelFlowRig.h"
 #include "engine/audio/AudioSystem.h"
@@ -446,9 +447,11 @@ TEST(ServiceFacades, AnswerAsLoggedOutUninitialisedAndWithoutAStore) {
     int failures = 0;
     Purchaser::AfterGamePurchased = [&](bool ok) { failures += ok ? 0 : 1; };
     Purchaser::Get20LivesForGameOverUI();
+    engine::MainThread::RunPending();  // the store answers on a later frame
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(Purchaser::_purchaseKey.empty());
     Purchaser::BuyProductID(Purchaser::reborn20);  // not from the view: not reported
+    engine::MainThread::RunPending();
     EXPECT_EQ(failures, 1);
     Purchaser::Reset();
 

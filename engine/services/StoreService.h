@@ -1,0 +1,25 @@
+#pragma once
+// The in-app store: initialisation with the product ids, and purchases, each answered once
+// on the main thread. LocalStoreService: no store on this machine; initialisation fails.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class StoreService {
+public:
+    using InitDone = std::function<void(bool ok, const std::string& error)>;
+    using PurchaseDone = std::function<void(bool ok, const std::string& productId, const std::string& error)>;
+    virtual ~StoreService() = default;
+    virtual void Initialize(const std::vector<std::string>& consumables, InitDone done) = 0;
+    virtual void Buy(const std::string& productId, PurchaseDone done) = 0;
+};
+
+class LocalStoreService : public StoreService {
+public:
+    void Initialize(const std::vector<std::string>& consumables, InitDone done) override;
+    void Buy(const std::string& productId, PurchaseDone done) override;
+};
+
+}  // namespace engine
