@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/platform/Paths.h"
+#include "engine/resources/JsonInput.h"
 
 namespace ProjectNembra {
 namespace fs = std::filesystem;
@@ -26,11 +27,10 @@ std::optional<json> AssetReader::ReadContent(const std::string& resourcePath) {
         engine::Log::Error(file.string(), ": theme asset not found");
         return std::nullopt;
     }
-    json j = json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-    if (j.is_discarded()) {
-        engine::Log::Error(file.string(), ": not valid JSON");
-        return std::nullopt;
-    }
+    in.close();
+    std::string why;
+    std::optional<json> j = engine::JsonInput::ReadFile(file, &why, /*comments=*/true);
+    if (!j) engine::Log::Error(file.string(), ": ", why);
     return j;
 }
 

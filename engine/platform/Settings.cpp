@@ -1,9 +1,11 @@
 #include "engine/platform/Settings.h"
 
 #include <fstream>
+#include <optional>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/resources/JsonInput.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -14,15 +16,20 @@ json& Store() {
     return store;
 }
 
+// A settings file nested deeper than JsonInput allows is refused like any broken file (the
+// merge below walks it recursively).
 bool ReadObject(const fs::path& file, json& out) {
-    std::ifstream in(file);
-    if (!in) return false;
-    json parsed = json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error("Settings: ", file.string(), " is not a valid JSON object; ignored");
+    std::ifstream probe(file);
+    if (!probe) return false;
+    probe.close();
+    std::string why;
+    std::optional<json> parsed = JsonInput::ReadFile(file, &why);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error("Settings: ", file.string(), " is not a valid JSON object (", parsed ? "not an object" : why,
+                   "); ignored");
         return false;
     }
-    out = std::move(parsed);
+    out = std::move(*parsed);
     return true;
 }
 }  // namespace

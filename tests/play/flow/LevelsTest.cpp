@@ -140,12 +140,15 @@ TEST_P(BrokenLevelList, IsRejectedWithTheField) {
     EXPECT_NE(error.find(GetParam().field), std::string::npos) << error;
 }
 
+const std::string kDeepList = R"({"LevelList": )" + std::string(100, '[') + std::string(100, ']') + "}";
+
 constexpr const char* kEntry = R"({"Index": 1, "Id": "Level1", "DisplayName": "Level 1: A"})";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenLevelList,
     ::testing::Values(
         BrokenList{"NotJson", "{\"LevelList\": [", "not valid JSON"},
+        BrokenList{"NestedTooDeep", kDeepList.c_str(), "nested deeper than 64 levels"},
         BrokenList{"NotAnObject", "[1, 2]", "expected an object"},
         BrokenList{"NoList", "{}", "\"LevelList\" is required"},
         BrokenList{"ListNotArray", R"({"LevelList": {}})", "LevelList: expected a list"},
