@@ -60,8 +60,7 @@ void JsonFields::CheckList(const json& j, const std::string& path, std::size_t l
         Fail(path, "a list of at most " + std::to_string(longest) + " entries, got " + std::to_string(j.size()));
 }
 
-std::vector<Vec2> JsonFields::ReadPoints(const json& j, const std::string& path, double largest,
-                                         std::size_t longest) {
+std::vector<Vec2> JsonFields::ReadPoints(const json& j, const std::string& path, double largest, std::size_t longest) {
     if (!j.is_array()) Fail(path, "expected a list of points, " + Got(j));
     if (j.size() > longest)
         Fail(path, "at most " + std::to_string(longest) + " points, got " + std::to_string(j.size()));

@@ -42,11 +42,10 @@ TEST_P(BrokenUserSettings, AreSkippedWithANamedError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenUserSettings,
-    ::testing::Values(UserFile{"NestedSixtyThousandDeep", "{\"links\": " + std::string(60000, '{') +
-                                                              std::string(60000, '}') + "}"},
-                      UserFile{"NestedSixtyThousandDeepLists",
-                               "{\"a\": " + std::string(60000, '[') + std::string(60000, ']') + "}"},
-                      UserFile{"NotJson", "{\"volume\": "}, UserFile{"NotAnObject", "[1]"}),
+    ::testing::Values(
+        UserFile{"NestedSixtyThousandDeep", "{\"links\": " + std::string(60000, '{') + std::string(60000, '}') + "}"},
+        UserFile{"NestedSixtyThousandDeepLists", "{\"a\": " + std::string(60000, '[') + std::string(60000, ']') + "}"},
+        UserFile{"NotJson", "{\"volume\": "}, UserFile{"NotAnObject", "[1]"}),
     [](const ::testing::TestParamInfo<UserFile>& i) { return std::string(i.param.name); });
 
 TEST_F(SettingsFiles, UserFileOverridesKeyByKey) {

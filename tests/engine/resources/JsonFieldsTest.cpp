@@ -72,22 +72,21 @@ TEST_P(JsonFieldsBad, NamesTheFullPathOfTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, JsonFieldsBad,
-    ::testing::Values(
-        Bad{"NotAnObject", "[]", "", "expected an object"},
-        Bad{"MissingRequired", "{}", "at", "required field is missing"},
-        Bad{"UnknownNested", R"({"at": [0, 0], "satellites": [{"travelTime": 1}, {"travelTime": 1},
+    ::testing::Values(Bad{"NotAnObject", "[]", "", "expected an object"},
+                      Bad{"MissingRequired", "{}", "at", "required field is missing"},
+                      Bad{"UnknownNested", R"({"at": [0, 0], "satellites": [{"travelTime": 1}, {"travelTime": 1},
                                  {"travelTime": 1, "travelTme": 2}]})",
-            "satellites[2].travelTme", "unknown field"},
-        Bad{"UnknownTop", R"({"at": [0, 0], "colour": 1})", "colour", "unknown field"},
-        Bad{"WrongKind", R"({"at": [0, 0], "on": 1})", "on", "expected true or false"},
-        Bad{"NotWhole", R"({"at": [0, 0], "count": 1.5})", "count", "expected a whole number"},
-        Bad{"WholeBeyondInt", R"({"at": [0, 0], "count": 3000000000})", "count", "out of range"},
-        Bad{"NumberBeyondBound", R"({"at": [0, 0], "size": 1001})", "size", "out of range"},
-        Bad{"PointBeyondBound", R"({"at": [0, 1e9]})", "at", "coordinate out of range"},
-        Bad{"ListTooLong", R"({"at": [0, 0], "satellites": [{}, {}, {}, {}, {}]})", "satellites",
-            "at most 4 entries"},
-        Bad{"PointsTooLong", R"({"at": [0, 0], "outline": [[0,0],[0,0],[0,0],[0,0],[0,0]]})", "outline",
-            "at most 4 points"}),
+                          "satellites[2].travelTme", "unknown field"},
+                      Bad{"UnknownTop", R"({"at": [0, 0], "colour": 1})", "colour", "unknown field"},
+                      Bad{"WrongKind", R"({"at": [0, 0], "on": 1})", "on", "expected true or false"},
+                      Bad{"NotWhole", R"({"at": [0, 0], "count": 1.5})", "count", "expected a whole number"},
+                      Bad{"WholeBeyondInt", R"({"at": [0, 0], "count": 3000000000})", "count", "out of range"},
+                      Bad{"NumberBeyondBound", R"({"at": [0, 0], "size": 1001})", "size", "out of range"},
+                      Bad{"PointBeyondBound", R"({"at": [0, 1e9]})", "at", "coordinate out of range"},
+                      Bad{"ListTooLong", R"({"at": [0, 0], "satellites": [{}, {}, {}, {}, {}]})", "satellites",
+                          "at most 4 entries"},
+                      Bad{"PointsTooLong", R"({"at": [0, 0], "outline": [[0,0],[0,0],[0,0],[0,0],[0,0]]})", "outline",
+                          "at most 4 points"}),
     [](const ::testing::TestParamInfo<Bad>& i) { return std::string(i.param.name); });
 
 }  // namespace
