@@ -10,6 +10,7 @@
 #include "core/helpers/Algorithms.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "kit/TestDataDir.h"
 #include "play/flow/Levels.h"
 #include "play/levels/LevelFile.h"
 
@@ -185,10 +186,7 @@ TEST(LevelListFile, CommentsAreAllowedAnywhere) {
 
 class LevelListFallback : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/nembra-levels-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
+    void SetUp() override { dir_ = MakeTestDataDir("nembra-levels"); }
     void TearDown() override {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);

@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "kit/LogCapture.h"
+#include "kit/TestDataDir.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelFile.h"
 
@@ -360,9 +361,7 @@ TEST(LevelFile, SurvivesDamagedFiles) {
 }
 
 TEST(LevelFile, LoadReadsTheSceneFileAndChecksItsName) {
-    char tmpl[] = "/tmp/nembra-levels-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::filesystem::path dir = tmpl;
+    const std::filesystem::path dir = MakeTestDataDir("nembra-levels");
     std::filesystem::create_directories(dir / "levels");
     {
         std::ofstream(dir / "levels" / "Level99.json") << kMinimal;

@@ -31,8 +31,7 @@ TEST_P(BadRoutes, GiveNothingAndOneLineNamingTheField) {
     LogCapture log;
     EXPECT_FALSE(PathOrganizer::FromJson(nlohmann::json::parse(GetParam().text), "route.json"));
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find(std::string("route.json: ") + GetParam().error), std::string::npos)
-        << log.errors[0];
+    EXPECT_NE(log.errors[0].find(std::string("route.json: ") + GetParam().error), std::string::npos) << log.errors[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
