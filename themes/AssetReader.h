@@ -2,7 +2,10 @@
 // Reads the theme assets (palettes, styles, catalogues) from JSON in the content folder.
 // A reader belongs to one file: every problem it meets is logged at error level with the
 // file's name, and the value in question keeps its default, so a damaged file still gives
-// a usable asset.
+// a usable asset. Files are parsed through engine::JsonInput (bounded nesting, comments
+// allowed) and values are judged by the rules of engine::JsonFields (whole numbers within
+// int range, numbers within float range, points as [x, y] or {"x", "y"}); "comment" may
+// appear in any object.
 #include <array>
 #include <cstdint>
 #include <filesystem>
