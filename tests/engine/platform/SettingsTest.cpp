@@ -22,6 +22,13 @@ protected:
     fs::path dir_;
 };
 
+// {"a": {"a": ... 1 ...}}, depth objects deep.
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"a\": ";
+    return text + "1" + std::string(static_cast<size_t>(depth), '}');
+}
+
 struct UserFile {
     const char* name;
     std::string text;
@@ -40,13 +47,20 @@ TEST_P(BrokenUserSettings, AreSkippedWithANamedError) {
     EXPECT_NE(log.errors[0].find("user.json"), std::string::npos) << log.errors[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BrokenUserSettings,
-    ::testing::Values(
-        UserFile{"NestedSixtyThousandDeep", "{\"links\": " + std::string(60000, '{') + std::string(60000, '}') + "}"},
-        UserFile{"NestedSixtyThousandDeepLists", "{\"a\": " + std::string(60000, '[') + std::string(60000, ']') + "}"},
-        UserFile{"NotJson", "{\"volume\": "}, UserFile{"NotAnObject", "[1]"}),
-    [](const ::testing::TestParamInfo<UserFile>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BrokenUserSettings,
+                         ::testing::Values(UserFile{"NestedSixtyThousandDeep", NestedObjects(60000)},
+                                           UserFile{
+                                               "NestedSixtyThousandDeepLists",
+                                               "{\"a\": " + std::string(60000, '[') + std::string(60000, ']') + "}"},
+                                           UserFile{"NotJson", "{\"volume\": "}, UserFile{"NotAnObject", "[1]"}),
+                         [](const ::testing::TestParamInfo<UserFile>& i) { return std::string(i.param.name); });
+
+TEST_F(SettingsFiles, NestingUpToTheLimitIsMerged) {
+    std::ofstream(dir_ / "user.json") << NestedObjects(64);
+    EXPECT_TRUE(engine::Settings::Load(dir_ / "content.json", dir_ / "user.json"));
+    EXPECT_NE(engine::Settings::Find("a.a.a"), nullptr);
+    EXPECT_EQ(engine::Settings::GetInt("volume"), 3);
+}
 
 TEST_F(SettingsFiles, UserFileOverridesKeyByKey) {
     std::ofstream(dir_ / "user.json") << R"({"volume": 5})";
