@@ -49,16 +49,29 @@ std::optional<nlohmann::json> JsonInput::Parse(std::string_view text, std::strin
     }
 }
 
-std::optional<nlohmann::json> JsonInput::ReadFile(const std::filesystem::path& file, std::string* error,
-                                                  bool comments) {
+bool JsonInput::ReadText(const std::filesystem::path& file, std::string& text, std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        if (error) *error = "cannot open the file";
-        return std::nullopt;
+        if (error) *error = kCannotOpen;
+        return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error, comments);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxBytes) {
+        if (error) *error = "the text is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB";
+        return false;
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = std::move(out).str();
+    return true;
+}
+
+std::optional<nlohmann::json> JsonInput::ReadFile(const std::filesystem::path& file, std::string* error,
+                                                  bool comments) {
+    std::string text;
+    if (!ReadText(file, text, error)) return std::nullopt;
+    return Parse(text, error, comments);
 }
 
 }  // namespace engine

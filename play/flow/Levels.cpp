@@ -92,12 +92,10 @@ Levels Levels::Load() { return Load(DefaultPath()); }
 
 Levels Levels::Load(const std::filesystem::path& file) {
     std::string error;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (std::optional<Levels> levels = Parse(text.str(), &error)) return std::move(*levels);
-    } else {
+    std::string text;
+    if (engine::JsonInput::ReadText(file, text, &error)) {
+        if (std::optional<Levels> levels = Parse(text, &error)) return std::move(*levels);
+    } else if (error == engine::JsonInput::kCannotOpen) {
         error = "cannot open the level list";
     }
     engine::Log::Error(file.string(), ": ", error, "; using ", kShippedCount, " numbered levels instead");

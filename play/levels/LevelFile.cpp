@@ -472,11 +472,10 @@ std::filesystem::path LevelFile::PathOf(const std::string& sceneName) {
 LevelFile::Result LevelFile::Load(const std::string& sceneName) {
     const std::filesystem::path file = PathOf(sceneName);
     const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Failed({file.string(), "", "cannot open the level file"});
-    std::ostringstream text;
-    text << in.rdbuf();
-    Result r = Parse(text.str(), name);
+    std::string text, why;
+    if (!engine::JsonInput::ReadText(file, text, &why))
+        return Failed({file.string(), "", why == engine::JsonInput::kCannotOpen ? "cannot open the level file" : why});
+    Result r = Parse(text, name);
     if (r.level && r.level->scene != sceneName)
         return Failed({name, "scene", "names \"" + r.level->scene + "\", expected \"" + sceneName + "\""});
     return r;

@@ -63,3 +63,18 @@ TEST(JsonInput, ReadFileSaysWhenTheFileIsMissingOrTooDeep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JsonInput, RefusesTextLargerThanTheLimitBeforeParsing) {
+    std::string text(JsonInput::kMaxBytes, ' ');
+    text += "1";
+    std::string error;
+    EXPECT_FALSE(JsonInput::Parse(text, &error));
+    EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error;
+    text.pop_back();
+    text.back() = '1';
+    EXPECT_TRUE(JsonInput::Parse(text));
+}
+
+}  // namespace
