@@ -61,12 +61,12 @@ SatelliteData ReadSatellite(const json& j, const std::string& path) {
     SatelliteData s;
     s.isMine = o.Bool("isMine", s.isMine);
     if (const json* r = o.Get("pathOrganizer")) {
-        Obj ro(*r, o.Field("pathOrganizer"));
+        Obj ro(*r, o.Field("pathOrganizer"), kBounds);
         RouteData route;
         route.Name = ro.Str("Name", "");
         ro.List("Movement", true, [&](const json& v, const std::string& p) {
             if (!v.is_number_integer()) Fail(p, "expected a point index, " + Got(v));
-            route.Movement.push_back(v.get<int>());
+            route.Movement.push_back(Obj::ReadInt(v, p));
         });
         ro.Done();
         s.pathOrganizer = std::move(route);
@@ -74,7 +74,7 @@ SatelliteData ReadSatellite(const json& j, const std::string& path) {
     s.closePath = o.Bool("closePath", s.closePath);
     if (const json* t = o.Get("travelMode")) {
         if (t->is_number_integer()) {
-            s.travelMode = t->get<int>();
+            s.travelMode = Obj::ReadInt(*t, o.Field("travelMode"));
         } else if (t->is_string() && *t == "Incremental") {
             s.travelMode = 1;
         } else if (t->is_string() && *t == "YoYo") {

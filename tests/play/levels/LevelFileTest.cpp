@@ -292,6 +292,20 @@ INSTANTIATE_TEST_SUITE_P(
                "dollyPath.wps", "at most 2048 points"},
         Broken{"TooManyObstacles", Plus("\"obstacles\": [" + Repeat(R"({"center": [9, 9], "radius": 1})", 2049) + "]"),
                "obstacles", "at most 2048 entries"},
+        Broken{"RoutePointBeyondWholeNumbers",
+               With("{\"isMine\": true}",
+                    R"({"isMine": true}, {"pathOrganizer": {"Movement": [4294967299]}, "_AnimationTime": 3})"),
+               "player.satellites[1].pathOrganizer.Movement[0]", "out of range"},
+        Broken{
+            "TravelModeBeyondWholeNumbers",
+            With(
+                "{\"isMine\": true}",
+                R"({"isMine": true}, {"pathOrganizer": {"Movement": [0]}, "_AnimationTime": 3, "travelMode": 4294967297})"),
+            "player.satellites[1].travelMode", "out of range"},
+        Broken{"TooLongARoute",
+               With("{\"isMine\": true}", "{\"isMine\": true}, {\"pathOrganizer\": {\"Movement\": [" +
+                                              Repeat("0", 2049) + "]}, \"_AnimationTime\": 3}"),
+               "player.satellites[1].pathOrganizer.Movement", "at most 2048 entries"},
         Broken{"CameraTooWide", Plus(R"("camera": {"orthographicSize": 1000000})"), "camera.orthographicSize",
                "at most 1000"}),
     [](const ::testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });
