@@ -1,5 +1,7 @@
 #include "engine/platform/Settings.h"
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 
@@ -70,7 +72,12 @@ std::string Settings::GetString(const std::string& key, const std::string& fallb
 
 int Settings::GetInt(const std::string& key, int fallback) {
     const json* v = Find(key);
-    return v && v->is_number_integer() ? v->get<int>() : fallback;
+    if (!v || !v->is_number_integer()) return fallback;
+    // A whole number beyond int range is as mistyped as a text.
+    if (v->is_number_unsigned() ? v->get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+                                : (v->get<std::int64_t>() < INT_MIN || v->get<std::int64_t>() > INT_MAX))
+        return fallback;
+    return v->get<int>();
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) {

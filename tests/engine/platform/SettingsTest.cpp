@@ -62,6 +62,14 @@ TEST_F(SettingsFiles, NestingUpToTheLimitIsMerged) {
     EXPECT_EQ(engine::Settings::GetInt("volume"), 3);
 }
 
+TEST_F(SettingsFiles, WholeNumbersBeyondIntRangeGiveTheFallback) {
+    std::ofstream(dir_ / "user.json") << R"({"volume": 4294967299, "low": -4294967296, "fine": -7})";
+    EXPECT_TRUE(engine::Settings::Load(dir_ / "content.json", dir_ / "user.json"));
+    EXPECT_EQ(engine::Settings::GetInt("volume", 9), 9);
+    EXPECT_EQ(engine::Settings::GetInt("low", 9), 9);
+    EXPECT_EQ(engine::Settings::GetInt("fine", 9), -7);
+}
+
 TEST_F(SettingsFiles, UserFileOverridesKeyByKey) {
     std::ofstream(dir_ / "user.json") << R"({"volume": 5})";
     EXPECT_TRUE(engine::Settings::Load(dir_ / "content.json", dir_ / "user.json"));
