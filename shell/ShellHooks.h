@@ -19,6 +19,13 @@
 //   ShowRatePopup                   no rating package: nothing.
 //   Get20LivesForGameOverUI         no store: the purchase fails at once.
 //
+// The main-scene controller (GameManager) fills UnloadLevel, PlayButtonClicked, SetLives,
+// SetAllStats, LogEvent, ShowRewardedVideo, RemoveRewardedVideoListener and
+// Get20LivesForGameOverUI when it wakes. GiftBarUIUpdate is filled by the main menu's gift
+// bar when it exists, IsGamesServiceAuthenticated and ReportScore by the games service when
+// it exists, and ShowRatePopup by the rating pop-up when it exists; until then they stay
+// empty and the game goes on as listed above.
+//
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -46,6 +53,7 @@ public:
     // GameManager.PlayButtonClicked(FastMode): starts an attempt of the loaded level.
     static inline std::function<void(bool fastMode)> PlayButtonClicked;
     // MainMenuController.GiftBarUIUpdate(done): done(true) when the gift view opened.
+    // Filled by the main menu's gift bar when it exists.
     static inline std::function<void(std::function<void(bool giftViewOpened)> done)> GiftBarUIUpdate;
 
     // PF.SetLives(lives) and PF.SetAllStats().
@@ -53,7 +61,8 @@ public:
     static inline std::function<void()> SetAllStats;
 
     // The games service: whether its local user is signed in, and a score report to a
-    // leaderboard whose result (success) comes back through done.
+    // leaderboard whose result (success) comes back through done. Filled by the games
+    // service when it exists.
     static inline std::function<bool()> IsGamesServiceAuthenticated;
     static inline std::function<void(const std::string& leaderboard, std::int64_t score,
                                      std::function<void(bool)> done)>
@@ -67,6 +76,7 @@ public:
     static inline std::function<void(const std::string& name, const std::vector<Parameter>& parameters)> LogEvent;
 
     // Asks the rating pop-up package to show its pop-up (it applies its own conditions).
+    // Filled by the rating pop-up when it exists.
     static inline std::function<void()> ShowRatePopup;
 
     // Purchaser.Get20LivesForGameOverUI(): buys the 20-lives item for the after-game view,

@@ -4,10 +4,23 @@
 #include <fstream>
 
 #include "engine/platform/Paths.h"
+#include "engine/resources/JsonFields.h"
+#include "engine/resources/JsonInput.h"
 
 namespace ProjectNembra {
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+namespace {
+bool InFloatRange(const json& v) {
+    try {
+        engine::JsonFields::ReadNum(v, "");
+        return true;
+    } catch (const engine::JsonFieldError&) {
+        return false;
+    }
+}
+}  // namespace
 
 fs::path AssetReader::Resolve(const std::string& resourcePath) {
     fs::path p = engine::Paths::ContentPath() / fs::path(resourcePath);
@@ -26,18 +39,17 @@ std::optional<json> AssetReader::ReadContent(const std::string& resourcePath) {
         engine::Log::Error(file.string(), ": theme asset not found");
         return std::nullopt;
     }
-    json j = json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-    if (j.is_discarded()) {
-        engine::Log::Error(file.string(), ": not valid JSON");
-        return std::nullopt;
-    }
+    in.close();
+    std::string why;
+    std::optional<json> j = engine::JsonInput::ReadFile(file, &why, /*comments=*/true);
+    if (!j) engine::Log::Error(file.string(), ": ", why);
     return j;
 }
 
 void AssetReader::CheckKeys(const json& obj, std::initializer_list<const char*> known, const std::string& what) {
     if (!obj.is_object()) return;
     for (auto it = obj.begin(); it != obj.end(); ++it) {
-        bool found = false;
+        bool found = it.key() == "comment";
         for (const char* k : known)
             if (it.key() == k) {
                 found = true;
@@ -57,21 +69,21 @@ void AssetReader::Read(const json& obj, const char* key, bool& out) {
 void AssetReader::Read(const json& obj, const char* key, std::int32_t& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return;
-    if (it->is_number_integer()) {
-        auto v = it->get<std::int64_t>();
-        if (v >= INT32_MIN && v <= INT32_MAX) {
-            out = static_cast<std::int32_t>(v);
-            return;
-        }
+    try {
+        out = engine::JsonFields::ReadInt(*it, key);
+    } catch (const engine::JsonFieldError&) {
+        Error("\"", key, "\" must be a whole number");
     }
-    Error("\"", key, "\" must be a whole number");
 }
 
 void AssetReader::Read(const json& obj, const char* key, float& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return;
-    if (it->is_number()) out = it->get<float>();
-    else Error("\"", key, "\" must be a number");
+    try {
+        out = engine::JsonFields::ReadNum(*it, key);
+    } catch (const engine::JsonFieldError&) {
+        Error("\"", key, "\" must be a number", it->is_number() ? " in float range" : "");
+    }
 }
 
 void AssetReader::Read(const json& obj, const char* key, std::string& out) {
@@ -100,7 +112,7 @@ void AssetReader::Read(const json& obj, const char* key, std::array<float, 4>& o
         std::array<float, 4> v{};
         bool ok = true;
         for (std::size_t i = 0; i < it->size(); ++i) {
-            if (!(*it)[i].is_number()) ok = false;
+            if (!InFloatRange((*it)[i])) ok = false;
             else v[i] = (*it)[i].get<float>();
         }
         if (ok) {
@@ -142,7 +154,7 @@ std::optional<engine::Color> AssetReader::ParseColor(const json& v, const std::s
         float ch[4] = {0, 0, 0, 1};
         bool ok = true;
         for (std::size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) ok = false;
+            if (!InFloatRange(v[i])) ok = false;
             else ch[i] = v[i].get<float>();
         }
         if (ok) return engine::Color(ch[0], ch[1], ch[2], ch[3]);
@@ -152,13 +164,9 @@ std::optional<engine::Color> AssetReader::ParseColor(const json& v, const std::s
 }
 
 std::optional<engine::Vec2> AssetReader::ParseVec2(const json& v, const std::string& what) {
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-        return engine::Vec2(v[0].get<float>(), v[1].get<float>());
-    if (v.is_object()) {
-        auto x = v.find("x"), y = v.find("y");
-        if (x != v.end() && y != v.end() && x->is_number() && y->is_number())
-            return engine::Vec2(x->get<float>(), y->get<float>());
-    }
+    try {
+        return engine::JsonFields::ReadPoint(v, what);
+    } catch (const engine::JsonFieldError&) {}
     Error(what, " is not a 2D vector ([x, y] or {\"x\": .., \"y\": ..})");
     return std::nullopt;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // Reads the theme assets (palettes, styles, catalogues) from JSON in the content folder.
 // A reader belongs to one file: every problem it meets is logged at error level with the
-// file's name, and the value in question keeps its default, so a damaged file still gives
-// a usable asset.
+// file's name, and the value in question keeps its default. Read from parsed JSON (the
+// editor, the catalogues) a damaged value is thus dropped alone; a palette or style file
+// with any problem is refused whole by its Load, and the caller's fallback applies. Files are parsed through
+// engine::JsonInput (bounded nesting, comments allowed) and values are judged by the rules of engine::JsonFields (whole
+// numbers within int range, numbers within float range, points as [x, y] or {"x", "y"}); "comment" may appear in any
+// object.
 #include <array>
 #include <cstdint>
 #include <filesystem>

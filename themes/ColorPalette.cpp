@@ -34,7 +34,14 @@ std::shared_ptr<const ColorPalette> ColorPalette::Load(const std::string& path) 
         reader.Error("a palette must be a JSON object");
         return nullptr;
     }
-    return std::make_shared<const ColorPalette>(FromJson(*j, reader));
+    ColorPalette read = FromJson(*j, reader);
+    // A file is refused as a whole when anything in it was not understood, so that a typo
+    // shows as the fallback rather than as a half-read asset.
+    if (reader.ErrorCount() > 0) {
+        reader.Error("refused (", reader.ErrorCount(), " problems above)");
+        return nullptr;
+    }
+    return std::make_shared<const ColorPalette>(std::move(read));
 }
 
 ColorPalette ColorPalette::FromJson(const json& j, AssetReader& reader) {

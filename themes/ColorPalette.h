@@ -68,8 +68,9 @@ public:
     engine::Color TargetZoneColor = engine::Color::Clear();
     ObstacleColor obstacleColors;
 
-    // The palette stored at a resource path ("palettes/night.json"); null, with an error
-    // line naming the file, when nothing readable is stored there. Loaded anew at every call.
+    // The palette stored at a resource path ("palettes/night.json"); null, with error lines
+    // naming the file, when nothing readable is stored there or anything in it was not
+    // understood (an unknown field, a value of the wrong kind). Loaded anew at every call.
     static std::shared_ptr<const ColorPalette> Load(const std::string& path);
     // A palette from parsed JSON; problems go to the reader's log and leave defaults.
     static ColorPalette FromJson(const nlohmann::json& j, AssetReader& reader);

@@ -40,7 +40,14 @@ std::shared_ptr<const SceneStyle> SceneStyle::Load(const std::string& path) {
         reader.Error("a style must be a JSON object");
         return nullptr;
     }
-    return std::make_shared<const SceneStyle>(FromJson(*j, reader));
+    SceneStyle read = FromJson(*j, reader);
+    // A file is refused as a whole when anything in it was not understood, so that a typo
+    // shows as the fallback rather than as a half-read asset.
+    if (reader.ErrorCount() > 0) {
+        reader.Error("refused (", reader.ErrorCount(), " problems above)");
+        return nullptr;
+    }
+    return std::make_shared<const SceneStyle>(std::move(read));
 }
 
 SceneStyle SceneStyle::FromJson(const json& j, AssetReader& reader) {

@@ -60,8 +60,9 @@ public:
     // Ids of the palettes this style may be shown with; empty = any.
     std::vector<std::string> CompatiblePalettes;
 
-    // The style stored at a resource path ("styles/letters.json"); null, with an error line
-    // naming the file, when nothing readable is stored there. Loaded anew at every call.
+    // The style stored at a resource path ("styles/letters.json"); null, with error lines
+    // naming the file, when nothing readable is stored there or anything in it was not
+    // understood (an unknown field, a value of the wrong kind). Loaded anew at every call.
     static std::shared_ptr<const SceneStyle> Load(const std::string& path);
     static SceneStyle FromJson(const nlohmann::json& j, AssetReader& reader);
     // The built-in letter style used when no style asset can be loaded at all.

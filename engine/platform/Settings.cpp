@@ -1,9 +1,13 @@
 #include "engine/platform/Settings.h"
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/resources/JsonInput.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -14,15 +18,20 @@ json& Store() {
     return store;
 }
 
+// A settings file nested deeper than JsonInput allows is refused like any broken file (the
+// merge below walks it recursively).
 bool ReadObject(const fs::path& file, json& out) {
-    std::ifstream in(file);
-    if (!in) return false;
-    json parsed = json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error("Settings: ", file.string(), " is not a valid JSON object; ignored");
+    std::ifstream probe(file);
+    if (!probe) return false;
+    probe.close();
+    std::string why;
+    std::optional<json> parsed = JsonInput::ReadFile(file, &why);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error("Settings: ", file.string(), " is not a valid JSON object (", parsed ? "not an object" : why,
+                   "); ignored");
         return false;
     }
-    out = std::move(parsed);
+    out = std::move(*parsed);
     return true;
 }
 }  // namespace
@@ -63,7 +72,12 @@ std::string Settings::GetString(const std::string& key, const std::string& fallb
 
 int Settings::GetInt(const std::string& key, int fallback) {
     const json* v = Find(key);
-    return v && v->is_number_integer() ? v->get<int>() : fallback;
+    if (!v || !v->is_number_integer()) return fallback;
+    // A whole number beyond int range is as mistyped as a text.
+    if (v->is_number_unsigned() ? v->get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+                                : (v->get<std::int64_t>() < INT_MIN || v->get<std::int64_t>() > INT_MAX))
+        return fallback;
+    return v->get<int>();
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/resources/JsonInput.h"
 #include "engine/video/Image.h"
 #include "engine/video/Sprite.h"
 
@@ -37,14 +38,14 @@ std::shared_ptr<nlohmann::json> ReadJson(const fs::path& file) {
         Log::Error("Resources: cannot open ", file.string());
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return std::make_shared<nlohmann::json>(nlohmann::json::parse(text.str()));
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("Resources: broken JSON in ", file.string(), ": ", e.what());
+    in.close();
+    std::string why;
+    std::optional<nlohmann::json> parsed = JsonInput::ReadFile(file, &why);
+    if (!parsed) {
+        Log::Error("Resources: broken JSON in ", file.string(), ": ", why);
         return nullptr;
     }
+    return std::make_shared<nlohmann::json>(std::move(*parsed));
 }
 
 const std::vector<std::string> kJson = {".json"};

@@ -22,6 +22,7 @@
 #include "play/flow/ActiveLevel.h"
 #include "play/flow/Cameras.h"
 #include "play/flow/LevelController.h"
+#include "play/flow/LevelDesigner.h"
 #include "play/flow/PlayHooks.h"
 #include "play/player/PlayerController.h"
 #include "play/sound/ButtonAudio.h"
@@ -155,8 +156,8 @@ void GameManager::Repaint() {
         if (!ActivePalette) ActivePalette = GenerateColorPalette();
         Gaming::colorPalette = ActivePalette;
     }
-    if (LevelDesigner* painter = Gaming::levelDesigner.Get(); painter && PlayHooks::LevelDesignerReload) {
-        PlayHooks::LevelDesignerReload(*painter, ActivePalette, ActiveSceneStyle);
+    if (LevelDesigner* painter = Gaming::levelDesigner.Get()) {
+        painter->Reload(ActivePalette, ActiveSceneStyle);
         if (PlayerController* player = Gaming::playerController.Get()) player->ReloadColors();
     }
     SetMainMenuColors();
@@ -232,8 +233,7 @@ void GameManager::OnLevelLoaded(bool levelCompleted, const std::function<void(Lo
     }
     ShowPlayButton(true);
     state_ = LevelState::Waiting;
-    if (LevelDesigner* painter = Gaming::levelDesigner.Get(); painter && PlayHooks::LevelDesignerReload)
-        PlayHooks::LevelDesignerReload(*painter, ActivePalette, ActiveSceneStyle);
+    if (LevelDesigner* painter = Gaming::levelDesigner.Get()) painter->Reload(ActivePalette, ActiveSceneStyle);
     if (engine::TouchSelector* selector = Gaming::touchSelector.Get()) {
         selector->SetCamera(Cameras::MainMenu.cam.Get());
         selector->SetMaxScreenDistance(200);

@@ -23,6 +23,7 @@
 #include "play/flow/ActiveLevel.h"
 #include "play/flow/Cameras.h"
 #include "play/flow/GameManager.h"
+#include "play/flow/LevelScenerio.h"
 #include "play/flow/PlayHooks.h"
 #include "play/flow/ScorePoint.h"
 #include "play/player/PlayerController.h"
@@ -136,12 +137,11 @@ FairyController* LevelController::Fairy() const {
 }
 
 void LevelController::ShowBanner(const std::string& s) {
-    if (LevelScenerio* banner = Gaming::Scenerio.Get(); banner && PlayHooks::BannerShow)
-        PlayHooks::BannerShow(*banner, s);
+    if (LevelScenerio* banner = Gaming::Scenerio.Get()) banner->Show(s);
 }
 
 void LevelController::HideBanner() {
-    if (LevelScenerio* banner = Gaming::Scenerio.Get(); banner && PlayHooks::BannerHide) PlayHooks::BannerHide(*banner);
+    if (LevelScenerio* banner = Gaming::Scenerio.Get()) banner->Hide();
 }
 
 void LevelController::FadeTo(float alpha, float duration, std::function<void()> done) {
@@ -336,8 +336,7 @@ void LevelController::OnWin() {
     StoreResult();
     SetNavigation(false);
     Analytics::LogEvent("level_" + std::to_string(Level) + "_end_win");
-    if (LevelScenerio* banner = Gaming::Scenerio.Get(); banner && PlayHooks::BannerClear)
-        PlayHooks::BannerClear(*banner);
+    if (LevelScenerio* banner = Gaming::Scenerio.Get()) banner->Clear();
     FinishEffects(true, [this] {
         After(1.0f, [this] {
             PrepareMenuView();

@@ -6,61 +6,54 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/JsonFields.h"
+#include "engine/resources/JsonInput.h"
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 
 namespace ProjectNembra {
 
+using engine::JsonFields;
 using nlohmann::json;
 
 namespace {
 
-struct ListError {
-    std::string field;
-    std::string message;
-};
+// No shipped list comes near it; a longer one is refused before a single entry is read.
+constexpr std::size_t kMaxLevels = 4096;
 
-[[noreturn]] void Fail(const std::string& field, const std::string& message) { throw ListError{field, message}; }
-
-std::string Got(const json& j) { return std::string("got ") + j.type_name(); }
-
-// Every field of the object must be one of the known ones (or a comment).
-void CheckFields(const json& j, const std::string& path, std::initializer_list<std::string_view> known) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() == "comment") continue;
-        if (std::find(known.begin(), known.end(), it.key()) == known.end())
-            Fail(path.empty() ? it.key() : path + "." + it.key(), "unknown field");
-    }
-}
-
-const json& Required(const json& j, const std::string& path, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end()) Fail(path, std::string("\"") + key + "\" is required");
-    return *it;
+// The fields are all taken first, so that an unknown one is reported before a missing one.
+const json& Required(const json* v, const JsonFields& o, const char* key) {
+    if (!v) JsonFields::Fail(o.Path(), std::string("\"") + key + "\" is required");
+    return *v;
 }
 
 Level ReadLevel(const json& j, const std::string& path, int number) {
-    if (!j.is_object()) Fail(path, "expected a level object, " + Got(j));
-    CheckFields(j, path, {"Index", "Id", "DisplayName"});
+    if (!j.is_object()) JsonFields::Fail(path, "expected a level object, " + JsonFields::Got(j));
+    JsonFields o(j, path);
+    const json* indexField = o.Get("Index");
+    const json* idField = o.Get("Id");
+    const json* nameField = o.Get("DisplayName");
+    o.Done();
     Level l;
 
-    const json& index = Required(j, path, "Index");
-    if (!index.is_number_integer()) Fail(path + ".Index", "expected a whole number, " + Got(index));
-    if (index.get<long long>() != number)
-        Fail(path + ".Index",
-             "expected " + std::to_string(number) + " (levels are numbered 1, 2, ... in order), got " + index.dump());
+    const json& index = Required(indexField, o, "Index");
+    const int given = JsonFields::ReadInt(index, o.Field("Index"));
+    if (given != number)
+        JsonFields::Fail(o.Field("Index"), "expected " + std::to_string(number) +
+                                               " (levels are numbered 1, 2, ... in order), got " + index.dump());
     l.Index = number;
 
-    const json& id = Required(j, path, "Id");
-    if (!id.is_string()) Fail(path + ".Id", "expected a scene name, " + Got(id));
+    const json& id = Required(idField, o, "Id");
+    if (!id.is_string()) JsonFields::Fail(o.Field("Id"), "expected a scene name, " + JsonFields::Got(id));
     l.Id = id.get<std::string>();
     const std::string expected = "Level" + std::to_string(number);
-    if (l.Id != expected) Fail(path + ".Id", "expected \"" + expected + "\", got \"" + l.Id + "\"");
+    if (l.Id != expected) JsonFields::Fail(o.Field("Id"), "expected \"" + expected + "\", got \"" + l.Id + "\"");
 
-    const json& name = Required(j, path, "DisplayName");
-    if (!name.is_string()) Fail(path + ".DisplayName", "expected a title, " + Got(name));
+    const json& name = Required(nameField, o, "DisplayName");
+    if (!name.is_string()) JsonFields::Fail(o.Field("DisplayName"), "expected a title, " + JsonFields::Got(name));
     l.DisplayName = name.get<std::string>();
-    if (l.DisplayName.empty()) Fail(path + ".DisplayName", "the title is empty");
+    if (l.DisplayName.empty()) JsonFields::Fail(o.Field("DisplayName"), "the title is empty");
     return l;
 }
 
@@ -69,22 +62,25 @@ Level ReadLevel(const json& j, const std::string& path, int number) {
 std::optional<Levels> Levels::Parse(const std::string& text, std::string* error) {
     std::string why;
     try {
-        const json j = json::parse(text);
-        if (!j.is_object()) Fail("", "expected an object with \"LevelList\", " + Got(j));
-        CheckFields(j, "", {"LevelList"});
-        const json& list = Required(j, "", "LevelList");
-        if (!list.is_array()) Fail("LevelList", "expected a list of levels, " + Got(list));
-        if (list.empty()) Fail("LevelList", "the list is empty");
+        std::optional<json> j = engine::JsonInput::Parse(text, &why);
+        if (!j) {
+            if (error) *error = why;
+            return std::nullopt;
+        }
+        if (!j->is_object()) JsonFields::Fail("", "expected an object with \"LevelList\", " + JsonFields::Got(*j));
+        JsonFields o(*j, "");
+        const json& list = Required(o.Get("LevelList"), o, "LevelList");
+        o.Done();
+        if (!list.is_array()) JsonFields::Fail("LevelList", "expected a list of levels, " + JsonFields::Got(list));
+        if (list.empty()) JsonFields::Fail("LevelList", "the list is empty");
+        JsonFields::CheckList(list, "LevelList", kMaxLevels);
         Levels levels;
         levels.LevelList.reserve(list.size());
         for (size_t i = 0; i < list.size(); ++i)
-            levels.LevelList.push_back(
-                ReadLevel(list[i], "LevelList[" + std::to_string(i) + "]", static_cast<int>(i) + 1));
+            levels.LevelList.push_back(ReadLevel(list[i], JsonFields::At("LevelList", i), static_cast<int>(i) + 1));
         return levels;
-    } catch (const json::exception& e) {
-        why = std::string("not valid JSON: ") + e.what();
-    } catch (const ListError& e) {
-        why = e.field.empty() ? e.message : e.field + ": " + e.message;
+    } catch (const engine::JsonFieldError& e) {
+        why = e.what();
     }
     if (error) *error = why;
     return std::nullopt;
@@ -96,12 +92,10 @@ Levels Levels::Load() { return Load(DefaultPath()); }
 
 Levels Levels::Load(const std::filesystem::path& file) {
     std::string error;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (std::optional<Levels> levels = Parse(text.str(), &error)) return std::move(*levels);
-    } else {
+    std::string text;
+    if (engine::JsonInput::ReadText(file, text, &error)) {
+        if (std::optional<Levels> levels = Parse(text, &error)) return std::move(*levels);
+    } else if (error == engine::JsonInput::kCannotOpen) {
         error = "cannot open the level list";
     }
     engine::Log::Error(file.string(), ": ", error, "; using ", kShippedCount, " numbered levels instead");

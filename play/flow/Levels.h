@@ -7,7 +7,8 @@
 //     {"LevelList": [{"Index": 1, "Id": "Level1", "DisplayName": "Level 1: Into The Origin"}, ...]}
 // Entries are numbered 1, 2, ... in list order without gaps, and each Id is "Level" followed
 // by its Index (the level scene's name). "comment" may appear in any object; any other field
-// the reader does not know is an error. A missing or broken file is logged at error level
+// the reader does not know is an error; the list holds at most 4096 levels and the JSON
+// nests no deeper than engine::JsonInput allows. A missing or broken file is logged at error level
 // and the list falls back to the shipped count of plainly numbered levels, so the game can
 // always load "Level1".
 #include <filesystem>

@@ -10,6 +10,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/resources/JsonFields.h"
+#include "engine/resources/JsonInput.h"
 #include "play/levels/LevelGeometry.h"
 
 namespace ProjectNembra {
@@ -19,140 +21,20 @@ using nlohmann::json;
 
 namespace {
 
-// Thrown inside the reader only; Parse turns it into a LevelFileError.
-struct FieldError {
-    std::string field;
-    std::string message;
-};
+using engine::JsonFieldError;
+using Obj = engine::JsonFields;
 
-std::string Join(const std::string& base, const std::string& key) { return base.empty() ? key : base + "." + key; }
-std::string At(const std::string& base, size_t i) { return base + "[" + std::to_string(i) + "]"; }
+[[noreturn]] void Fail(const std::string& field, const std::string& message) { Obj::Fail(field, message); }
+std::string Join(const std::string& base, const std::string& key) { return Obj::Join(base, key); }
+std::string At(const std::string& base, size_t i) { return Obj::At(base, i); }
+std::string Got(const json& j) { return Obj::Got(j); }
 
-[[noreturn]] void Fail(const std::string& field, const std::string& message) { throw FieldError{field, message}; }
-
-std::string Got(const json& j) { return std::string("got ") + j.type_name(); }
-
-// Level numbers stay far inside float range, so geometry on them never overflows.
-constexpr double kLargest = 1e6;
-
-bool InRange(const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= kLargest; }
-
-Vec2 ReadVec2(const json& j, const std::string& path) {
-    Vec2 p;
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        p = {j[0].get<float>(), j[1].get<float>()};
-        if (!InRange(j[0]) || !InRange(j[1])) Fail(path, "coordinate out of range");
-        return p;
-    }
-    if (j.is_object() && j.size() == 2 && j.contains("x") && j.contains("y") && j["x"].is_number() &&
-        j["y"].is_number()) {
-        if (!InRange(j["x"]) || !InRange(j["y"])) Fail(path, "coordinate out of range");
-        return {j["x"].get<float>(), j["y"].get<float>()};
-    }
-    Fail(path, "expected a point [x, y], " + Got(j));
-}
-
-std::vector<Vec2> ReadPoints(const json& j, const std::string& path) {
-    if (!j.is_array()) Fail(path, "expected a list of points, " + Got(j));
-    std::vector<Vec2> out;
-    out.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i) out.push_back(ReadVec2(j[i], At(path, i)));
-    return out;
-}
-
-// One JSON object being read: typed getters with defaults, and a check that every field
-// of the file was understood (a misspelt field would otherwise keep its default silently).
-class Obj {
-public:
-    Obj(const json& j, std::string path) : j_(j), path_(std::move(path)) {
-        if (!j_.is_object()) Fail(path_, "expected an object, " + Got(j_));
-    }
-
-    const std::string& Path() const { return path_; }
-    std::string Field(const std::string& key) const { return Join(path_, key); }
-    bool Has(const std::string& key) const { return j_.contains(key); }
-
-    const json* Get(const std::string& key) {
-        used_.insert(key);
-        auto it = j_.find(key);
-        return it == j_.end() ? nullptr : &*it;
-    }
-    const json& Req(const std::string& key) {
-        const json* v = Get(key);
-        if (!v) Fail(Field(key), "required field is missing");
-        return *v;
-    }
-
-    float Num(const std::string& key, float def) {
-        const json* v = Get(key);
-        return v ? AsNum(*v, key) : def;
-    }
-    float ReqNum(const std::string& key) { return AsNum(Req(key), key); }
-    int Int(const std::string& key, int def) {
-        const json* v = Get(key);
-        if (!v) return def;
-        if (!v->is_number_integer()) Fail(Field(key), "expected a whole number, " + Got(*v));
-        return v->get<int>();
-    }
-    int ReqInt(const std::string& key) {
-        const json& v = Req(key);
-        if (!v.is_number_integer()) Fail(Field(key), "expected a whole number, " + Got(v));
-        return v.get<int>();
-    }
-    bool Bool(const std::string& key, bool def) {
-        const json* v = Get(key);
-        if (!v) return def;
-        if (!v->is_boolean()) Fail(Field(key), "expected true or false, " + Got(*v));
-        return v->get<bool>();
-    }
-    std::string Str(const std::string& key, const std::string& def) {
-        const json* v = Get(key);
-        if (!v) return def;
-        if (!v->is_string()) Fail(Field(key), "expected a text, " + Got(*v));
-        return v->get<std::string>();
-    }
-    Vec2 Point(const std::string& key, Vec2 def) {
-        const json* v = Get(key);
-        return v ? ReadVec2(*v, Field(key)) : def;
-    }
-    Vec2 ReqPoint(const std::string& key) { return ReadVec2(Req(key), Field(key)); }
-    std::vector<Vec2> ReqPoints(const std::string& key) { return ReadPoints(Req(key), Field(key)); }
-    std::vector<Vec2> Points(const std::string& key) {
-        const json* v = Get(key);
-        return v ? ReadPoints(*v, Field(key)) : std::vector<Vec2>{};
-    }
-
-    // Calls each(element, path) for every element of the list at key.
-    template <class F>
-    void List(const std::string& key, bool required, F each) {
-        const json* v = required ? &Req(key) : Get(key);
-        if (!v) return;
-        if (!v->is_array()) Fail(Field(key), "expected a list, " + Got(*v));
-        for (size_t i = 0; i < v->size(); ++i) each((*v)[i], At(Field(key), i));
-    }
-
-    // Every field must have been read.
-    void Done() const {
-        for (auto it = j_.begin(); it != j_.end(); ++it) {
-            if (it.key() == "comment" || used_.count(it.key())) continue;
-            Fail(Field(it.key()), "unknown field");
-        }
-    }
-
-private:
-    float AsNum(const json& v, const std::string& key) const {
-        if (!v.is_number()) Fail(Field(key), "expected a number, " + Got(v));
-        if (!InRange(v)) Fail(Field(key), "number out of range");
-        return v.get<float>();
-    }
-
-    const json& j_;
-    std::string path_;
-    std::set<std::string> used_;
-};
+// Level numbers stay far inside float range, so geometry on them never overflows; no list
+// (of points or of anything else) is longer than LevelFile::kMaxListEntries.
+constexpr Obj::Bounds kBounds{1e6, LevelFile::kMaxListEntries};
 
 ObstacleData ReadObstacle(const json& j, const std::string& path) {
-    Obj o(j, path);
+    Obj o(j, path, kBounds);
     ObstacleData d;
     d.name = o.Str("name", "");
     std::string shape = o.Str("shape", o.Has("radius") ? "circle" : "polygon");
@@ -175,16 +57,16 @@ ObstacleData ReadObstacle(const json& j, const std::string& path) {
 }
 
 SatelliteData ReadSatellite(const json& j, const std::string& path) {
-    Obj o(j, path);
+    Obj o(j, path, kBounds);
     SatelliteData s;
     s.isMine = o.Bool("isMine", s.isMine);
     if (const json* r = o.Get("pathOrganizer")) {
-        Obj ro(*r, o.Field("pathOrganizer"));
+        Obj ro(*r, o.Field("pathOrganizer"), kBounds);
         RouteData route;
         route.Name = ro.Str("Name", "");
         ro.List("Movement", true, [&](const json& v, const std::string& p) {
             if (!v.is_number_integer()) Fail(p, "expected a point index, " + Got(v));
-            route.Movement.push_back(v.get<int>());
+            route.Movement.push_back(Obj::ReadInt(v, p));
         });
         ro.Done();
         s.pathOrganizer = std::move(route);
@@ -192,7 +74,7 @@ SatelliteData ReadSatellite(const json& j, const std::string& path) {
     s.closePath = o.Bool("closePath", s.closePath);
     if (const json* t = o.Get("travelMode")) {
         if (t->is_number_integer()) {
-            s.travelMode = t->get<int>();
+            s.travelMode = Obj::ReadInt(*t, o.Field("travelMode"));
         } else if (t->is_string() && *t == "Incremental") {
             s.travelMode = 1;
         } else if (t->is_string() && *t == "YoYo") {
@@ -215,7 +97,7 @@ SatelliteData ReadSatellite(const json& j, const std::string& path) {
 }
 
 PlayerData ReadPlayer(const json& j, const std::string& path) {
-    Obj o(j, path);
+    Obj o(j, path, kBounds);
     PlayerData p;
     p.SpeedMultiply = o.Int("SpeedMultiply", p.SpeedMultiply);
     p.CameraMultiply = o.Num("CameraMultiply", p.CameraMultiply);
@@ -234,29 +116,32 @@ PlayerData ReadPlayer(const json& j, const std::string& path) {
 }
 
 FairyData ReadFairy(const json& j, const std::string& path, Vec2 born) {
-    Obj o(j, path);
+    Obj o(j, path, kBounds);
     FairyData f;
     f.position = o.Point("position", born);
-    o.List("waypoints", true, [&](const json& w, const std::string& wp) {
-        Obj wo(w, wp);
-        FairyWaypointData d;
-        d.Index = wo.ReqInt("Index");
-        d.position = wo.ReqPoint("position");
-        d.width = wo.Num("width", d.width);
-        d.height = wo.Num("height", d.height);
-        d.offsetX = wo.Num("offsetX", d.offsetX);
-        d.offsetY = wo.Num("offsetY", d.offsetY);
-        d.rotation = wo.Num("rotation", d.rotation);
-        d.m_TargetPosition = wo.Point("m_TargetPosition", d.position);
-        wo.Done();
-        f.waypoints.push_back(d);
-    });
+    o.List(
+        "waypoints", true,
+        [&](const json& w, const std::string& wp) {
+            Obj wo(w, wp, kBounds);
+            FairyWaypointData d;
+            d.Index = wo.ReqInt("Index");
+            d.position = wo.ReqPoint("position");
+            d.width = wo.Num("width", d.width);
+            d.height = wo.Num("height", d.height);
+            d.offsetX = wo.Num("offsetX", d.offsetX);
+            d.offsetY = wo.Num("offsetY", d.offsetY);
+            d.rotation = wo.Num("rotation", d.rotation);
+            d.m_TargetPosition = wo.Point("m_TargetPosition", d.position);
+            wo.Done();
+            f.waypoints.push_back(d);
+        },
+        LevelFile::kMaxFairyWaypoints);
     o.List("Idoms", false, [&](const json& i, const std::string& ip) {
-        Obj io(i, ip);
+        Obj io(i, ip, kBounds);
         IdomData d;
         d.StopPulling = io.Bool("StopPulling", d.StopPulling);
         io.List("list", false, [&](const json& s, const std::string& spath) {
-            Obj so(s, spath);
+            Obj so(s, spath, kBounds);
             ScenerioData line;
             line.delay = so.Num("delay", line.delay);
             line.text = so.Str("text", line.text);
@@ -272,7 +157,7 @@ FairyData ReadFairy(const json& j, const std::string& path, Vec2 born) {
 }
 
 LevelData ReadLevel(const json& root, const std::string& fileName) {
-    Obj o(root, "");
+    Obj o(root, "", kBounds);
     LevelData l;
     l.fileName = fileName;
     l.scene = std::filesystem::path(fileName).stem().string();
@@ -283,14 +168,14 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
     l.playerBornPosition = o.ReqPoint("playerBornPosition");
     l.player = ReadPlayer(o.Req("player"), "player");
     {
-        Obj t(o.Req("targetZone"), "targetZone");
+        Obj t(o.Req("targetZone"), "targetZone", kBounds);
         l.targetZone.position = t.ReqPoint("position");
         l.targetZone.radius = t.Num("radius", l.targetZone.radius);
         l.targetZone.DeathEffectEnabled = t.Bool("DeathEffectEnabled", l.targetZone.DeathEffectEnabled);
         t.Done();
     }
     if (const json* d = o.Get("deathEffect")) {
-        Obj de(*d, "deathEffect");
+        Obj de(*d, "deathEffect", kBounds);
         l.deathEffect.WantDelay = de.Bool("WantDelay", l.deathEffect.WantDelay);
         l.deathEffect.delay = de.Num("delay", l.deathEffect.delay);
         de.Done();
@@ -298,19 +183,19 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
     o.List("obstacles", false, [&](const json& j, const std::string& p) { l.obstacles.push_back(ReadObstacle(j, p)); });
     if (const json* f = o.Get("fairy")) l.fairy = ReadFairy(*f, "fairy", l.playerBornPosition);
     {
-        Obj d(o.Req("dollyPath"), "dollyPath");
+        Obj d(o.Req("dollyPath"), "dollyPath", kBounds);
         l.dollyPath.wps = d.ReqPoints("wps");
         l.dollyPath.duration = d.Num("duration", l.dollyPath.duration);
         l.dollyPath.delay = d.Num("delay", l.dollyPath.delay);
         d.Done();
     }
     if (const json* c = o.Get("camera")) {
-        Obj co(*c, "camera");
+        Obj co(*c, "camera", kBounds);
         l.camera.orthographicSize = co.Num("orthographicSize", l.camera.orthographicSize);
         co.Done();
     }
     o.List("confiners", false, [&](const json& j, const std::string& p) {
-        Obj co(j, p);
+        Obj co(j, p, kBounds);
         ConfinerData c;
         c.name = co.Str("name", "");
         c.points = co.ReqPoints("points");
@@ -318,7 +203,7 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
         l.confiners.push_back(std::move(c));
     });
     o.List("ChangeConfiner", false, [&](const json& j, const std::string& p) {
-        Obj co(j, p);
+        Obj co(j, p, kBounds);
         ChangeConfinerData c;
         c.zone = co.ReqPoints("zone");
         c.from = co.Str("from", "");
@@ -327,7 +212,7 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
         l.ChangeConfiner.push_back(std::move(c));
     });
     o.List("texts", false, [&](const json& j, const std::string& p) {
-        Obj to(j, p);
+        Obj to(j, p, kBounds);
         TextData t;
         t.text = to.Str("text", "");
         t.position = to.ReqPoint("position");
@@ -338,7 +223,7 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
         l.texts.push_back(std::move(t));
     });
     o.List("decorations", false, [&](const json& j, const std::string& p) {
-        Obj dob(j, p);
+        Obj dob(j, p, kBounds);
         DecorationData d;
         d.sprite = dob.Str("sprite", "");
         d.position = dob.ReqPoint("position");
@@ -350,7 +235,7 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
         l.decorations.push_back(std::move(d));
     });
     o.List("lava", false, [&](const json& j, const std::string& p) {
-        Obj lo(j, p);
+        Obj lo(j, p, kBounds);
         LavaData d;
         d.position = lo.ReqPoint("position");
         d.direction = lo.Num("direction", d.direction);
@@ -368,7 +253,7 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
         l.lava.push_back(d);
     });
     o.List("bombs", false, [&](const json& j, const std::string& p) {
-        Obj bo(j, p);
+        Obj bo(j, p, kBounds);
         BombData d;
         d.position = bo.ReqPoint("position");
         d.radius = bo.Num("radius", d.radius);
@@ -376,7 +261,7 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
         l.bombs.push_back(d);
     });
     o.List("blackHoles", false, [&](const json& j, const std::string& p) {
-        Obj bo(j, p);
+        Obj bo(j, p, kBounds);
         BlackHoleData d;
         d.position = bo.ReqPoint("position");
         d.pullRadius = bo.Num("pullRadius", d.pullRadius);
@@ -385,7 +270,7 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
         l.blackHoles.push_back(d);
     });
     o.List("traps", false, [&](const json& j, const std::string& p) {
-        Obj to(j, p);
+        Obj to(j, p, kBounds);
         TrapData d;
         d.position = to.ReqPoint("position");
         d.rotationInStart = to.Bool("rotationInStart", d.rotationInStart);
@@ -399,7 +284,7 @@ LevelData ReadLevel(const json& root, const std::string& fileName) {
     return l;
 }
 
-constexpr size_t kMaxPolygonPoints = 2048;
+constexpr size_t kMaxPolygonPoints = LevelFile::kMaxListEntries;
 
 // Content checks, in file order, so that the index in a message is the file's.
 void CheckPolygon(const std::vector<Vec2>& pts, const std::string& field) {
@@ -434,6 +319,8 @@ void CheckLevel(const LevelData& l) {
     const PlayerData& p = l.player;
     Positive(p.offset, "player.offset");
     if (p.waypointCount < 3) Fail("player.waypointCount", "must be at least 3");
+    if (p.waypointCount > LevelFile::kMaxWaypointCount)
+        Fail("player.waypointCount", "must be at most " + std::to_string(LevelFile::kMaxWaypointCount));
     if (p.satellites.empty()) Fail("player.satellites", "a player needs at least one satellite");
     int mine = 0;
     for (size_t i = 0; i < p.satellites.size(); ++i) {
@@ -466,6 +353,9 @@ void CheckLevel(const LevelData& l) {
     if (l.fairy) {
         const auto& w = l.fairy->waypoints;
         if (w.empty()) Fail("fairy.waypoints", "a fairy needs at least one waypoint");
+        if (w.size() > LevelFile::kMaxFairyWaypoints)
+            Fail("fairy.waypoints",
+                 "a fairy may have at most " + std::to_string(LevelFile::kMaxFairyWaypoints) + " waypoints");
         std::vector<int> seen(w.size() + 1, -1);
         for (size_t i = 0; i < w.size(); ++i) {
             const std::string wp = At("fairy.waypoints", i);
@@ -490,6 +380,9 @@ void CheckLevel(const LevelData& l) {
     NotNegative(l.dollyPath.duration, "dollyPath.duration");
     NotNegative(l.dollyPath.delay, "dollyPath.delay");
     Positive(l.camera.orthographicSize, "camera.orthographicSize");
+    if (l.camera.orthographicSize > LevelFile::kMaxOrthographicSize)
+        Fail("camera.orthographicSize",
+             "must be at most " + std::to_string(static_cast<int>(LevelFile::kMaxOrthographicSize)));
 
     for (size_t i = 0; i < l.confiners.size(); ++i) {
         CheckPolygon(l.confiners[i].points, Join(At("confiners", i), "points"));
@@ -550,17 +443,15 @@ std::string LevelFileError::What() const {
 }
 
 LevelFile::Result LevelFile::Parse(const std::string& text, const std::string& fileName) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {
-        return Failed({fileName, "", std::string("not valid JSON: ") + e.what()});
-    }
+    std::string why;
+    std::optional<json> parsed = engine::JsonInput::Parse(text, &why);
+    if (!parsed) return Failed({fileName, "", why});
+    const json& root = *parsed;
     LevelData level;
     try {
         level = ReadLevel(root, fileName);
         CheckLevel(level);
-    } catch (const FieldError& e) {
+    } catch (const JsonFieldError& e) {
         return Failed({fileName, e.field, e.message});
     } catch (const std::exception& e) {
         return Failed({fileName, "", e.what()});
@@ -581,11 +472,10 @@ std::filesystem::path LevelFile::PathOf(const std::string& sceneName) {
 LevelFile::Result LevelFile::Load(const std::string& sceneName) {
     const std::filesystem::path file = PathOf(sceneName);
     const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Failed({file.string(), "", "cannot open the level file"});
-    std::ostringstream text;
-    text << in.rdbuf();
-    Result r = Parse(text.str(), name);
+    std::string text, why;
+    if (!engine::JsonInput::ReadText(file, text, &why))
+        return Failed({file.string(), "", why == engine::JsonInput::kCannotOpen ? "cannot open the level file" : why});
+    Result r = Parse(text, name);
     if (r.level && r.level->scene != sceneName)
         return Failed({name, "scene", "names \"" + r.level->scene + "\", expected \"" + sceneName + "\""});
     return r;
@@ -594,7 +484,7 @@ LevelFile::Result LevelFile::Load(const std::string& sceneName) {
 std::optional<LevelFileError> LevelFile::Validate(const LevelData& level) {
     try {
         CheckLevel(level);
-    } catch (const FieldError& e) {
+    } catch (const JsonFieldError& e) {
         return LevelFileError{level.fileName, e.field, e.message};
     }
     return std::nullopt;

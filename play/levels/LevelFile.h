@@ -2,6 +2,13 @@
 // Reads a level scene's file (content/levels/<scene>.json) into LevelData and checks it.
 // A broken file gives an error naming the file and the field, logged at error level;
 // nothing is thrown out.
+//
+// A level file is bounded (content/levels/README.md lists the limits): JSON nested no deeper
+// than engine::JsonInput::kMaxDepth, no list longer than kMaxListEntries (points of a shape
+// included), at most kMaxFairyWaypoints fairy waypoints, a player.waypointCount of at most
+// kMaxWaypointCount and a camera.orthographicSize of at most kMaxOrthographicSize. Beyond
+// them the file is refused with an error naming the field, before anything is built.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +28,11 @@ struct LevelFileError {
 
 class LevelFile {
 public:
+    static constexpr std::size_t kMaxListEntries = 2048;
+    static constexpr std::size_t kMaxFairyWaypoints = 256;
+    static constexpr int kMaxWaypointCount = 1024;
+    static constexpr float kMaxOrthographicSize = 1000;
+
     struct Result {
         std::optional<LevelData> level;
         std::optional<LevelFileError> error;

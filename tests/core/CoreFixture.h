@@ -24,6 +24,7 @@
 #include "engine/services/Services.h"
 #include "kit/LogCapture.h"
 #include "kit/TestDataDir.h"
+#include "kit/WorldReset.h"
 #include "kit/services/ScriptedReviewService.h"
 #include "kit/services/ScriptedUrlOpener.h"
 
@@ -49,15 +50,5 @@ protected:
     }
 
 private:
-    static void Clean() {
-        engine::Engine::Shutdown();
-        engine::SceneManager::ClearBuilders();
-        ProjectNembra::Gaming::Reset();
-        engine::Services::Reset();
-        engine::Device::ResetOverrides();
-        engine::Settings::Clear();
-        engine::Paths::Reset();
-        ZelkoraAddOns::AndroidAddons::Reset();
-        ZelkoraAddOns::Database::ClearCache();
-    }
+    static void Clean() { WorldReset::Core(); }
 };

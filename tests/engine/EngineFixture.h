@@ -7,6 +7,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "kit/WorldReset.h"
 
 // Every engine test starts from an empty world and leaves one behind.
 class EngineTest : public ::testing::Test {
@@ -14,11 +15,8 @@ protected:
     // Outlives every object of the test (they are ended in TearDown and may still write).
     std::vector<std::string> j;
 
-    void SetUp() override { engine::Engine::Shutdown(); }
-    void TearDown() override {
-        engine::Engine::Shutdown();
-        engine::SceneManager::ClearBuilders();
-    }
+    void SetUp() override { WorldReset::Engine(); }
+    void TearDown() override { WorldReset::Engine(); }
 };
 
 // Writes "<name>.<Callback>" to a shared journal for every callback it receives.

@@ -10,24 +10,19 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "kit/TestDataDir.h"
+#include "kit/WorldReset.h"
 
 // An empty world, registry and save folder for each test.
 class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::Shutdown();
-        ProjectNembra::Gaming::Reset();
-        char tmpl[] = "/tmp/nembra-play-XXXXXX";
-        dataDir_ = mkdtemp(tmpl);
+        WorldReset::Play();
+        dataDir_ = MakeTestDataDir("nembra-play");
         engine::Paths::SetDataDir(dataDir_);
-        ZelkoraAddOns::Database::ClearCache();
     }
     void TearDown() override {
-        engine::Engine::Shutdown();
-        engine::SceneManager::ClearBuilders();
-        ProjectNembra::Gaming::Reset();
-        ZelkoraAddOns::Database::ClearCache();
-        engine::Paths::Reset();
+        WorldReset::Play();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }

@@ -23,6 +23,7 @@
 #include "engine/ui/UISystem.h"
 #include "kit/LogCapture.h"
 #include "kit/TestDataDir.h"
+#include "kit/WorldReset.h"
 #include "kit/services/ScriptedReviewService.h"
 #include "kit/services/ScriptedUrlOpener.h"
 #include "shell/Interface.h"
@@ -54,18 +55,5 @@ protected:
     }
 
 private:
-    static void Clean() {
-        engine::Engine::Shutdown();
-        engine::SceneManager::ClearBuilders();
-        engine::UISystem::Reset();
-        engine::Screen::SetSize(1080, 1920);
-        ProjectNembra::Gaming::Reset();
-        ProjectNembra::Interface::Reset();
-        ProjectNembra::ShellHooks::Reset();
-        engine::Services::Reset();
-        engine::Device::ResetOverrides();
-        engine::Settings::Clear();
-        engine::Paths::Reset();
-        ZelkoraAddOns::Database::ClearCache();
-    }
+    static void Clean() { WorldReset::Shell(); }
 };

@@ -288,3 +288,15 @@ TEST(AssetJsonTest, CaptureCommands) {
 }
 
 }  // namespace
+
+TEST(AssetJsonTest, CommentsAreSkippedAndNumbersBeyondFloatRangeKeepDefaults) {
+    ThemeLog log;
+    AssetReader reader("palettes/wide.json");
+    ColorPalette p = ColorPalette::FromJson(
+        json{{"id", "wide"}, {"comment", "a note"}, {"BloomAmount", 1e300}, {"ContrastLow", {1e300, 0, 0}}}, reader);
+    EXPECT_EQ(p.BloomAmount, 1.0f);
+    EXPECT_EQ(p.ContrastLow, ColorPalette().ContrastLow);
+    EXPECT_EQ(reader.ErrorCount(), 2);
+    EXPECT_TRUE(log.HasError("BloomAmount"));
+    EXPECT_FALSE(log.HasError("comment"));
+}

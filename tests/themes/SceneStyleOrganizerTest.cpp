@@ -79,6 +79,7 @@ TEST_F(SceneStyleOrganizerTest, AMismatchedIdIsLogged) {
 }
 
 TEST_F(SceneStyleOrganizerTest, BrokenFilesLogTheirNameAndGiveNothing) {
+    const std::string deep = "{\"id\": " + std::string(60000, '[') + std::string(60000, ']') + "}";
     struct Case {
         const char* file;
         const char* text;  // nullptr: no file at all
@@ -88,6 +89,10 @@ TEST_F(SceneStyleOrganizerTest, BrokenFilesLogTheirNameAndGiveNothing) {
         {"palettes/absent.json", nullptr, "not found"},
         {"palettes/cut.json", "{\"id\": \"cut\", \"IsDark\": tr", "not valid JSON"},
         {"palettes/list.json", "[\"#FFFFFF\"]", "must be a JSON object"},
+        {"palettes/typo.json", "{\"id\": \"typo\", \"Id\": 3, \"backgroundFromColour\": \"#000000\"}",
+         "unknown field \"backgroundFromColour\""},
+        {"palettes/kind.json", "{\"id\": \"kind\", \"Id\": 3, \"IsDark\": \"yes\", \"Bloom\": 1}", "refused"},
+        {"palettes/deep.json", deep.c_str(), "nested deeper than 64 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "kit/TestDataDir.h"
 
 // Collects the log lines written while it lives.
 class ThemeLog {
@@ -44,13 +45,7 @@ protected:
     std::filesystem::path content;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& ch : name)
-            if (ch == '/') ch = '_';
-        content = std::filesystem::temp_directory_path() / ("nembra-themes-" + std::to_string(getpid())) / name;
-        std::filesystem::remove_all(content);
-        std::filesystem::create_directories(content);
+        content = MakeTestDataDir("nembra-themes");
         engine::Paths::SetContentDir(content);
         engine::Random::InitState(20261226u);
     }

@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
+#include "kit/TestDataDir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -24,9 +25,7 @@ using ProjectNembra::ColorMode;
 class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "nembra-database-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = MakeTestDataDir("nembra-database");
         engine::Paths::SetDataDir(dir_);
         engine::Settings::Clear();
         Database::ClearCache();

@@ -19,6 +19,7 @@
 #include "core/store/Payload.h"
 #include "engine/platform/Log.h"
 #include "kit/LogCapture.h"
+#include "kit/TestDataDir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -31,11 +32,7 @@ constexpr const char* kKey = "TmVtYnJhS2V5MaxScore";
 // A fresh folder per test, so tests can run in parallel.
 class ScratchFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "nembra-savefile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
+    void SetUp() override { dir_ = MakeTestDataDir("nembra-savefile"); }
     void TearDown() override {
         std::error_code ec;
         fs::remove_all(dir_, ec);

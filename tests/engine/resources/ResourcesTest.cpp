@@ -9,6 +9,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/resources/Resources.h"
 #include "engine/video/Image.h"
+#include "kit/TestDataDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ protected:
     Log::Sink previous;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("nembra-res-" + std::to_string(std::random_device{}()));
+        dir = MakeTestDataDir("nembra-res");
         fs::create_directories(dir / "Palettes");
         Paths::SetContentDir(dir);
         Resources::Reset();

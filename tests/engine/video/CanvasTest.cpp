@@ -5,6 +5,7 @@
 
 #include "engine/video/Canvas.h"
 #include "engine/video/Image.h"
+#include "kit/TestDataDir.h"
 
 using namespace engine;
 
@@ -272,7 +273,7 @@ TEST(Canvas, PngRoundTrip) {
     Canvas c(16, 8);
     c.Clear({0.2f, 0.4f, 0.6f, 1});
     c.FillRect({0, 0, 8, 8}, {1, 0, 0, 1});
-    const auto file = std::filesystem::temp_directory_path() / "nembra_canvas_roundtrip.png";
+    const auto file = MakeTestDataDir("nembra-canvas") / "roundtrip.png";
     ASSERT_TRUE(c.SavePng(file));
     auto back = Image::Load(file);
     ASSERT_TRUE(back);

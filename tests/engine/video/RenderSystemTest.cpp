@@ -16,6 +16,7 @@
 #include "engine/video/SpriteRenderer.h"
 #include "engine/video/SpriteShapeRenderer.h"
 #include "engine/video/VideoSystem.h"
+#include "kit/TestDataDir.h"
 
 using namespace engine;
 
@@ -298,7 +299,7 @@ TEST_F(RenderTest, ColourLookupAppliesItsTable) {
 TEST_F(RenderTest, ScreenshotWritesAPngThatReadsBack) {
     AddSprite({0, 0}, {1, 0, 0, 1});
     render.Render();
-    const auto file = std::filesystem::temp_directory_path() / "nembra_render_screenshot.png";
+    const auto file = MakeTestDataDir("nembra-render") / "screenshot.png";
     ASSERT_TRUE(video.SaveScreenshot(file));
     auto back = Image::Load(file);
     ASSERT_TRUE(back);

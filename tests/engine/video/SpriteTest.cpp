@@ -3,6 +3,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/video/Image.h"
 #include "engine/video/Sprite.h"
+#include "kit/TestDataDir.h"
 
 using namespace engine;
 
@@ -72,7 +73,7 @@ TEST(Sprite, MissingFileGivesAWhiteSquareAndLoadsAreShared) {
 }
 
 TEST(Sprite, LoadsAPictureFromTheContentFolder) {
-    const auto dir = std::filesystem::temp_directory_path() / "nembra_sprite_content";
+    const auto dir = MakeTestDataDir("nembra-sprite");
     std::filesystem::create_directories(dir / "sprites");
     auto img = Image::Create(4, 2);
     img->Fill({0, 1, 0, 0.5f});

@@ -10,6 +10,7 @@
 #include "core/helpers/Algorithms.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "kit/TestDataDir.h"
 #include "play/flow/Levels.h"
 #include "play/levels/LevelFile.h"
 
@@ -140,12 +141,15 @@ TEST_P(BrokenLevelList, IsRejectedWithTheField) {
     EXPECT_NE(error.find(GetParam().field), std::string::npos) << error;
 }
 
+const std::string kDeepList = R"({"LevelList": )" + std::string(100, '[') + std::string(100, ']') + "}";
+
 constexpr const char* kEntry = R"({"Index": 1, "Id": "Level1", "DisplayName": "Level 1: A"})";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenLevelList,
     ::testing::Values(
         BrokenList{"NotJson", "{\"LevelList\": [", "not valid JSON"},
+        BrokenList{"NestedTooDeep", kDeepList.c_str(), "nested deeper than 64 levels"},
         BrokenList{"NotAnObject", "[1, 2]", "expected an object"},
         BrokenList{"NoList", "{}", "\"LevelList\" is required"},
         BrokenList{"ListNotArray", R"({"LevelList": {}})", "LevelList: expected a list"},
@@ -182,10 +186,7 @@ TEST(LevelListFile, CommentsAreAllowedAnywhere) {
 
 class LevelListFallback : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/nembra-levels-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
+    void SetUp() override { dir_ = MakeTestDataDir("nembra-levels"); }
     void TearDown() override {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);

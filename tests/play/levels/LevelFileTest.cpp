@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "kit/LogCapture.h"
+#include "kit/TestDataDir.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelFile.h"
 
@@ -247,6 +249,81 @@ INSTANTIATE_TEST_SUITE_P(
                "ChangeConfiner[0].to", "no confiner named \"b\""}),
     [](const ::testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });
 
+// n copies of item, comma separated; item's "#" becomes the copy's number from 1.
+std::string Repeat(const std::string& item, int n) {
+    std::string out;
+    for (int i = 1; i <= n; ++i) {
+        std::string one = item;
+        if (size_t at = one.find('#'); at != std::string::npos) one.replace(at, 1, std::to_string(i));
+        out += (i > 1 ? "," : "") + one;
+    }
+    return out;
+}
+// A simple polygon of n points on a circle.
+std::string Ring(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        const double a = 6.283185307179586 * i / n;
+        out += (i ? "," : "") + std::string("[") + std::to_string(50 * std::cos(a)) + "," +
+               std::to_string(50 * std::sin(a)) + "]";
+    }
+    return out;
+}
+
+// Files beyond the bounds a level may ask for are refused before anything is built.
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, BrokenFile,
+    ::testing::Values(
+        Broken{"NestedTooDeep", Plus("\"texts\": " + std::string(100, '[') + std::string(100, ']')), "",
+               "nested deeper than 64 levels"},
+        Broken{"NestedSixtyThousandDeep", std::string(60000, '[') + std::string(60000, ']'), "",
+               "nested deeper than 64 levels"},
+        Broken{"HugeWaypointCount", With("{\"satellites\"", "{\"waypointCount\": 2000000000, \"satellites\""),
+               "player.waypointCount", "at most 1024"},
+        Broken{"WaypointCountBeyondWholeNumbers",
+               With("{\"satellites\"", "{\"waypointCount\": 5000000000, \"satellites\""), "player.waypointCount",
+               "out of range"},
+        Broken{"TooManyFairyWaypoints",
+               Plus("\"fairy\": {\"waypoints\": [" + Repeat(R"({"Index": #, "position": [0, 5]})", 257) + "]}"),
+               "fairy.waypoints", "at most 256"},
+        Broken{"TooManyPointsInAShape", Plus("\"obstacles\": [{\"points\": [" + Ring(2049) + "]}]"),
+               "obstacles[0].points", "at most 2048 points"},
+        Broken{"TooManyFlyThroughPoints", With("\"wps\": [[0, 30]]", "\"wps\": [" + Repeat("[0, 30]", 2049) + "]"),
+               "dollyPath.wps", "at most 2048 points"},
+        Broken{"TooManyObstacles", Plus("\"obstacles\": [" + Repeat(R"({"center": [9, 9], "radius": 1})", 2049) + "]"),
+               "obstacles", "at most 2048 entries"},
+        Broken{"RoutePointBeyondWholeNumbers",
+               With("{\"isMine\": true}",
+                    R"({"isMine": true}, {"pathOrganizer": {"Movement": [4294967299]}, "_AnimationTime": 3})"),
+               "player.satellites[1].pathOrganizer.Movement[0]", "out of range"},
+        Broken{
+            "TravelModeBeyondWholeNumbers",
+            With(
+                "{\"isMine\": true}",
+                R"({"isMine": true}, {"pathOrganizer": {"Movement": [0]}, "_AnimationTime": 3, "travelMode": 4294967297})"),
+            "player.satellites[1].travelMode", "out of range"},
+        Broken{"TooLongARoute",
+               With("{\"isMine\": true}", "{\"isMine\": true}, {\"pathOrganizer\": {\"Movement\": [" +
+                                              Repeat("0", 2049) + "]}, \"_AnimationTime\": 3}"),
+               "player.satellites[1].pathOrganizer.Movement", "at most 2048 entries"},
+        Broken{"CameraTooWide", Plus(R"("camera": {"orthographicSize": 1000000})"), "camera.orthographicSize",
+               "at most 1000"}),
+    [](const ::testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });
+
+TEST(LevelFile, LoadsFilesAtTheBounds) {
+    const std::string text = With("{\"satellites\"", "{\"waypointCount\": 1024, \"satellites\"");
+    std::string atBounds = text;
+    atBounds.replace(atBounds.find("\"dollyPath\""), 11,
+                     "\"camera\": {\"orthographicSize\": 1000}, \"obstacles\": [{\"points\": [" + Ring(2048) +
+                         "]}], \"fairy\": {\"waypoints\": [" + Repeat(R"({"Index": #, "position": [0, 5]})", 256) +
+                         "]}, \"dollyPath\"");
+    LevelFile::Result r = LevelFile::Parse(atBounds, "AtBounds.json");
+    ASSERT_TRUE(r) << r.error->What();
+    EXPECT_EQ(r.level->player.waypointCount, 1024);
+    EXPECT_EQ(r.level->fairy->waypoints.size(), 256u);
+    EXPECT_EQ(r.level->obstacles[0].points.size(), 2048u);
+}
+
 TEST(LevelFile, ValidateChecksDataBuiltInCode) {
     LevelFile::Result r = LevelFile::Parse(kMinimal, "Minimal.json");
     ASSERT_TRUE(r);
@@ -298,9 +375,7 @@ TEST(LevelFile, SurvivesDamagedFiles) {
 }
 
 TEST(LevelFile, LoadReadsTheSceneFileAndChecksItsName) {
-    char tmpl[] = "/tmp/nembra-levels-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::filesystem::path dir = tmpl;
+    const std::filesystem::path dir = MakeTestDataDir("nembra-levels");
     std::filesystem::create_directories(dir / "levels");
     {
         std::ofstream(dir / "levels" / "Level99.json") << kMinimal;

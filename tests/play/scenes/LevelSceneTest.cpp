@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/PathAnimator.h"
 #include "engine/video/SpriteShapeRenderer.h"
+#include "kit/TestDataDir.h"
 #include "play/contacts/CollisionDetection.h"
 #include "play/contacts/CollisionFullDetection.h"
 #include "play/contacts/TargetZoneDetection.h"
@@ -253,8 +254,7 @@ class BrokenLevelTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        char tmpl[] = "/tmp/nembra-scenes-XXXXXX";
-        content_ = mkdtemp(tmpl);
+        content_ = MakeTestDataDir("nembra-scenes");
         std::filesystem::create_directories(content_ / "levels");
         std::filesystem::copy_file(std::filesystem::path(NEMBRA_CONTENT_DIR) / "levels" / "Level1.json",
                                    content_ / "levels" / "Level1.json");

@@ -1,7 +1,6 @@
 #pragma once
-// A fresh world for building scenes: the play fixture's save folder and registry, the
-// shipped content, empty hooks and static holders, a fresh physics world and audio back
-// end, and the error lines logged during the test.
+// A fresh world for building scenes: the play fixture's reset world and save folder, the
+// shipped content, and the error lines logged during the test.
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@ class SceneTest : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        ResetStatics();
         engine::Paths::SetContentDir(NEMBRA_CONTENT_DIR);
         previous_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error) errors.push_back(line);
@@ -29,18 +27,7 @@ protected:
     }
     void TearDown() override {
         PlayTest::TearDown();
-        ResetStatics();
         engine::Log::SetSink(previous_);
-    }
-    static void ResetStatics() {
-        engine::Physics2D::Reset();
-        engine::AudioSystem::Reset();
-        ProjectNembra::ActiveLevel::Reset();
-        ProjectNembra::Cameras::Reset();
-        ProjectNembra::GameManager::ResetStatics();
-        ProjectNembra::PlayHooks::Reset();
-        ProjectNembra::ShellHooks::Reset();
-        ProjectNembra::Interface::Reset();
     }
     // Error lines that contain `part`.
     std::vector<std::string> ErrorsWith(const std::string& part) const {

@@ -11,6 +11,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "kit/WorldReset.h"
 #include "themes/ColorPalette.h"
 
 class LooksTest : public ::testing::Test {
@@ -18,15 +19,12 @@ protected:
     std::unique_ptr<ThemeLog> log;
 
     void SetUp() override {
-        engine::Engine::Shutdown();
+        WorldReset::Core();
         engine::Random::InitState(7u);
-        ProjectNembra::Gaming::colorPalette = nullptr;
         log = std::make_unique<ThemeLog>();
     }
     void TearDown() override {
-        engine::Engine::Shutdown();
-        engine::SceneManager::ClearBuilders();
-        ProjectNembra::Gaming::colorPalette = nullptr;
+        WorldReset::Core();
         log.reset();
     }
 
