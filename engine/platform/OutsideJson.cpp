@@ -11,25 +11,9 @@
 #include <sstream>
 
 #include "engine/platform/Log.h"
+#include "engine/resources/JsonInput.h"
 
 namespace engine {
-
-int OutsideJson::Depth(const std::string& text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}') --depth;
-    }
-    return deepest;
-}
 
 std::optional<nlohmann::json> OutsideJson::Parse(const std::string& text, const std::string& source,
                                                  std::size_t maxBytes, int maxDepth) {
@@ -37,15 +21,13 @@ std::optional<nlohmann::json> OutsideJson::Parse(const std::string& text, const 
         Log::Error(source, ": ignored, ", text.size(), " bytes is more than ", maxBytes);
         return std::nullopt;
     }
-    if (Depth(text) > maxDepth) {
+    if (JsonInput::Depth(text, maxDepth) > maxDepth) {
         Log::Error(source, ": ignored, nested deeper than ", maxDepth, " levels");
         return std::nullopt;
     }
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) {
-        Log::Error(source, ": ignored, not valid JSON");
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<nlohmann::json> value = JsonInput::Parse(text, &error);
+    if (!value) Log::Error(source, ": ignored, ", error);
     return value;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reading JSON that comes from outside the game (remote configuration, push messages, the
 // local back end's account file): a text that is too long, nested too deep or not JSON is
-// refused with a log line naming its source, and the caller keeps its defaults.
+// refused with a log line naming its source, and the caller keeps its defaults. It parses
+// through JsonInput, with tighter bounds than the game's own content gets.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,8 +19,6 @@ public:
 
     static std::optional<nlohmann::json> Parse(const std::string& text, const std::string& source,
                                                std::size_t maxBytes = kMaxBytes, int maxDepth = kMaxDepth);
-    // The deepest nesting of arrays and objects in the text (strings skipped).
-    static int Depth(const std::string& text);
     // A whole decimal number in int32 range, optionally signed, nothing else around it.
     static std::optional<std::int32_t> WholeNumber(const std::string& text);
     // Reads a whole file of at most maxBytes; empty when missing or unreadable.
