@@ -86,7 +86,9 @@ inline void Make(Fault f, const std::filesystem::path& file, const Bytes& good, 
         case Fault::Fifo: ::mkfifo(file.c_str(), 0644); break;
         case Fault::NoDescriptors: WriteAll(file, good); break;
         case Fault::DamagedBytes: WriteAll(file, {0x1F, 0x8B, 0x08, 0x00, 0x13, 0x37, 0x00}); break;
-        case Fault::CutShort: WriteAll(file, Bytes(good.begin(), good.end() - std::min<std::size_t>(4, good.size()))); break;
+        case Fault::CutShort:
+            WriteAll(file, Bytes(good.begin(), good.end() - std::min<std::size_t>(4, good.size())));
+            break;
         case Fault::WrongKey: WriteAll(file, otherKey); break;
     }
 }

@@ -13,7 +13,7 @@ TEST(SaturatingAdd, StopsAtTheEndsOfInt32InsteadOfWrappingRound) {
     const struct {
         std::int32_t value, step, expected;
     } cases[] = {
-        {21, 1, 22}, {kMax - 1, 1, kMax}, {kMax, 1, kMax}, {kMax - 10, 25, kMax},
+        {21, 1, 22}, {kMax - 1, 1, kMax}, {kMax, 1, kMax},      {kMax - 10, 25, kMax},
         {0, -1, -1}, {kMin, -1, kMin},    {kMin + 1, -2, kMin}, {kMax, -1, kMax - 1},
     };
     for (const auto& c : cases) EXPECT_EQ(SaturatingAdd(c.value, c.step), c.expected) << c.value << " + " << c.step;

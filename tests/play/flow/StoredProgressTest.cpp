@@ -18,8 +18,8 @@ using namespace ProjectNembra;
 using ZelkoraAddOns::Database;
 using ZelkoraAddOns::LevelScore;
 namespace Payload = ZelkoraAddOns::Payload;
-using ZelkoraAddOns::SaveFile;
 using readfaults::Fault;
+using ZelkoraAddOns::SaveFile;
 namespace fs = std::filesystem;
 
 namespace play_test {
@@ -28,7 +28,7 @@ namespace {
 constexpr std::int32_t kStoredTotal = 13320;
 
 // The progress of a player at level 3: eleven best scores adding up to 13320.
-const std::vector<LevelScore> kStoredScores = {{1, 1200}, {2, 1300}, {3, 1100}, {4, 1500}, {5, 1220}, {6, 1000},
+const std::vector<LevelScore> kStoredScores = {{1, 1200}, {2, 1300}, {3, 1100}, {4, 1500},  {5, 1220}, {6, 1000},
                                                {7, 1400}, {8, 1300}, {9, 1200}, {10, 1100}, {11, 1000}};
 
 struct StoredValue {
