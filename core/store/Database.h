@@ -36,7 +36,8 @@
 // The key prefix is a constant of the build, the keyHash of the shipped content/settings.json;
 // no settings file of the player's can change it.
 //
-// Everything runs on the main thread; nothing is locked.
+// Everything runs on the main thread; the caches are not locked. One game at a time uses a
+// data folder (DataFolderLock, taken at start-up).
 #include <cstdint>
 #include <string>
 #include <string_view>
