@@ -51,10 +51,30 @@ inline bool IsUnreadable(Fault f) {
     return f == Fault::PermissionDenied || f == Fault::Directory || f == Fault::Fifo || f == Fault::NoDescriptors;
 }
 
+// The sanitizers' own checks open descriptors (a pipe to probe memory) in the middle of the
+// code under test; with none left they report errors that are not there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+#define NEMBRA_READFAULTS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define NEMBRA_READFAULTS_SANITIZED 1
+#endif
+#endif
+
+// Why running out of descriptors cannot be made here; empty when it can.
+inline std::string NoDescriptorsSkipReason() {
+#ifdef NEMBRA_READFAULTS_SANITIZED
+    return "built with the sanitizers, whose checks need descriptors of their own";
+#else
+    return "";
+#endif
+}
+
 // Why the fault cannot be made here; empty when it can.
 inline std::string SkipReason(Fault f) {
     if (f == Fault::PermissionDenied && ::geteuid() == 0)
         return "running as root, which opens any file: a denied permission cannot be made";
+    if (f == Fault::NoDescriptors) return NoDescriptorsSkipReason();
     return "";
 }
 

@@ -693,6 +693,7 @@ TEST_F(DatabaseTest, ASetterChecksAFileNotReadYetBeforeWritingOverIt) {
 }
 
 TEST_F(DatabaseTest, AValueIsStoredAgainOnceItsFileCanBeRead) {
+    if (const std::string why = readfaults::NoDescriptorsSkipReason(); !why.empty()) GTEST_SKIP() << why;
     PutStored<std::int32_t>("reu5f", "Attempt", 21);
     {
         readfaults::DescriptorLimit limit;

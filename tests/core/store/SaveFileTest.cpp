@@ -432,6 +432,7 @@ TEST_F(SaveFileTest, WriteLeavesNoTemporaryFileAndSurvivesAStaleOne) {
 }
 
 TEST_F(SaveFileTest, FailedWriteKeepsTheOldFileWhole) {
+    if (const std::string why = readfaults::NoDescriptorsSkipReason(); !why.empty()) GTEST_SKIP() << why;
     SaveFile::Write<std::int32_t>(File(), 250, kKey);
     const Bytes before = Raw(File());
     {
