@@ -5,6 +5,7 @@
 //   --data-dir D, --content C   folders for stored data and content
 //   --gift-lives N     queue N gifted lives at the local back end (taken at the next login)
 //   --push JSON        a push message for the local push service, e.g. '{"giveLives":"5"}'
+// One game runs per data folder: a second one says so and exits with 3.
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/store/DataFolderLock.h"
 #include "engine/audio/SdlAudioSystem.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/platform/Engine.h"
@@ -46,6 +48,18 @@ int main(int argc, char** argv) {
         else if (arg == "--push" && i + 1 < argc) pushes.push_back(argv[++i]);
         else engine::Log::Info("Ignoring unknown argument ", arg);
     }
+    // One game per data folder: a second one would write the same stored values.
+    ZelkoraAddOns::DataFolderLock dataLock;
+    const auto locked = dataLock.Acquire(engine::Paths::PersistentDataPath());
+    if (locked == ZelkoraAddOns::DataFolderLock::Result::Held) {
+        const std::string message = "Nembra is already running with the data folder " +
+                                    engine::Paths::PersistentDataPath().string() + "; close it first.";
+        engine::Log::Error(message);
+        if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Nembra", message.c_str(), nullptr);
+        return 3;
+    }
+    if (locked == ZelkoraAddOns::DataFolderLock::Result::Unavailable)
+        engine::Log::Error("The data folder cannot be locked (", dataLock.Reason(), "); going on");
     engine::Settings::LoadDefault();
     engine::Log::Info("Nembra starting; data folder ", engine::Paths::PersistentDataPath().string());
     engine::Log::Info("Settings: ", engine::Settings::All().dump());

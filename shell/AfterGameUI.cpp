@@ -9,6 +9,7 @@
 #include "core/helpers/M.h"
 #include "core/registry/Gaming.h"
 #include "core/store/Database.h"
+#include "core/store/Saturating.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Object.h"
@@ -74,6 +75,28 @@ void AfterGameUI::Awake() {
 }
 
 void AfterGameUI::Start() { Reload(); }
+
+void AfterGameUI::Update() {
+    if (Database::HasProgressNotice()) TellProgressNotice();
+}
+
+bool AfterGameUI::TellProgressNotice() {
+    if (!Database::HasProgressNotice()) return false;
+    AlertDialog* alert = Interface::Alert.Get();
+    const auto onScreen = [](const engine::Handle<engine::Object>& o) { return o && o->ActiveInHierarchy(); };
+    // Not over a running attempt: the menu's top block or this view shows.
+    if (!alert || alert->isVisible || !(onScreen(DefaultLogo) || onScreen(TopView) || onScreen(uiView))) return false;
+    const Database::ProgressNotice notice = Database::TakeProgressNotice();
+    const bool unreadable = !notice.unreadable.empty();
+    alert->Show(AlertType::Error, unreadable ? "Progress Not Read" : "Progress Damaged",
+                unreadable ? "Your saved progress could not be read. Play on: nothing is saved over it until it "
+                             "can be read."
+                           : "A saved file was damaged. A copy of it is kept, and play goes on from the start.",
+                "OKAY", [] {
+                    if (Interface::Alert) Interface::Alert->Hide();
+                });
+    return true;
+}
 
 void AfterGameUI::OnDisable() {
     if (countUp_.IsActive()) countUp_.Kill();
@@ -210,7 +233,7 @@ void AfterGameUI::SetupUI(bool IsWin, int AliveOrbitCount, int CurrentScore, int
 
     if (!IsWin) {
         // A loss takes one life, but the lives never go below 0.
-        Database::SetTotalLives(std::max<std::int32_t>(0, Database::TotalLives() - 1));
+        Database::SetTotalLives(std::max<std::int32_t>(0, ZelkoraAddOns::SaturatingAdd(Database::TotalLives(), -1)));
         SendLives();
         Reload();
         SetTopParticle(LoseTopParticle);
@@ -244,7 +267,7 @@ void AfterGameUI::SetupUI(bool IsWin, int AliveOrbitCount, int CurrentScore, int
     SetColor(progressImg, WinProgressFillColor);
     StartCountUp(CurrentScore, LevelMaxScore);
     const int earned = LivesEarned(AliveOrbitCount);
-    Database::SetTotalLives(StoredLives() + earned);
+    Database::SetTotalLives(ZelkoraAddOns::SaturatingAdd(StoredLives(), earned));
     SendLives();
     SetText(earnedText, "+" + std::to_string(earned) + " Lives Earned!");
     Reload();
@@ -346,7 +369,7 @@ void AfterGameUI::OnVideoEvent(AdEvent event, const AdErrorRecord& error) {
 
 void AfterGameUI::OnRewarded(bool success) {
     if (!success) return;
-    Database::SetTotalLives(StoredLives() + 2);
+    Database::SetTotalLives(ZelkoraAddOns::SaturatingAdd(StoredLives(), 2));
     SendLives();
     Reload();
     if (!Interface::Alert) return;

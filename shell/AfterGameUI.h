@@ -8,7 +8,8 @@
 // After the next level has loaded it may ask for a rating; after the last level it
 // announces that play starts again at level 1.
 //
-// The view also owns the main menu's top block (the logo, or the last result).
+// The view also owns the main menu's top block (the logo, or the last result), and tells
+// the player when stored progress could not be read.
 // It registers itself as Gaming::AfterGameView when it wakes. The game parts it calls are
 // reached through ShellHooks. Main thread only.
 #include <memory>
@@ -104,6 +105,10 @@ public:
     void Reload();
     // The top block back to its logo state.
     void ShowLogoUI();
+    // When stored progress could not be read or was set aside as damaged, tells the player
+    // once in the alert dialog, as soon as the menu or this view is on screen and no other
+    // alert is open. Runs every frame; true when it told.
+    bool TellProgressNotice();
 
     // The lives a win earns with that many satellites alive: 1 for one, 2 for two, 3 for
     // any other number.
@@ -116,6 +121,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 

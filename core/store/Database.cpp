@@ -1,14 +1,22 @@
 #include "core/store/Database.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/store/SaveFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/Settings.h"
 
 namespace ZelkoraAddOns {
 namespace fs = std::filesystem;
@@ -17,38 +25,58 @@ using ProjectNembra::ColorMode;
 
 namespace {
 
-constexpr const char* kDefaultKeyPrefix = "TmVtYnJhS2V5";
+#ifndef NEMBRA_KEY_PREFIX
+#error "NEMBRA_KEY_PREFIX (the keyHash of content/settings.json) must be defined by the build"
+#endif
+constexpr const char* kKeyPrefix = NEMBRA_KEY_PREFIX;
 constexpr std::int32_t kMaxLives = 100;
+// Set-aside copies of one value: "<Name>.ser.damaged", then ".damaged.2" and on.
+constexpr int kMaxSetAsideCopies = 1000;
 
 // Where a value lives: <data folder>/<folder>/<name>.ser, keyed with the prefix + name.
+// Progress is what the player earned; losing sight of it is said on screen as well.
 struct ValueFile {
     const char* folder;
     const char* name;
+    bool progress;
 };
 
-constexpr ValueFile kPlayfabID{"djsdf", "PlayfabID"};
-constexpr ValueFile kMaxScore{"fhdrh", "MaxScore"};
-constexpr ValueFile kLogInCounter{"vbfhn", "LogInCounter"};
-constexpr ValueFile kMaxLevel{"gyhnml", "MaxLevel"};
-constexpr ValueFile kAttempt{"reu5f", "Attempt"};
-constexpr ValueFile kTotalLives{"fgbn67", "TotalLives"};
-constexpr ValueFile kTotalLivesOffline{"34jgnv", "TotalLivesOffline"};
-constexpr ValueFile kPlayedSkins{"hut4v", "PlayedSkins"};
-constexpr ValueFile kGiftPercentage{"jfbt5", "GiftPercentage"};
-constexpr ValueFile kActiveSceneStyleID{"cxvb45", "ActiveSceneStyleID"};
-constexpr ValueFile kPlayerIndexOnActiveStyle{"xzbvrt4", "PlayerIndexOnActiveStyle"};
-constexpr ValueFile kCanVibrate{"bnmvct", "CanVibrate"};
-constexpr ValueFile kHasSoundEffect{"vbngty", "HasSoundEffect"};
-constexpr ValueFile kHasVoted{"trbnhg", "HasVoted"};
-constexpr ValueFile kLessonsCompleted{"opnmvb", "LessonsCompleted"};
-constexpr ValueFile kScreenColorMode{"tyur56c", "ScreenColorMode"};
-constexpr ValueFile kSkinEarningCounter{"gbnm76", "SkinEarningCounter"};
-constexpr ValueFile kGiftedSkins{"vbgmc", "GiftedSkins"};
-constexpr ValueFile kScoreOfLevel{"frgbv", "ScoreOfLevel"};
-constexpr ValueFile kIsCompleted{"fdvb", "IsCompleted"};
-constexpr ValueFile kGDPR{"gjn67", "GDPR"};
-constexpr ValueFile kCOPPA{"gbvht", "COPPA"};
-constexpr ValueFile kCCPA{"gbvdht", "CCPA"};
+constexpr ValueFile kPlayfabID{"djsdf", "PlayfabID", true};
+constexpr ValueFile kMaxScore{"fhdrh", "MaxScore", true};
+constexpr ValueFile kLogInCounter{"vbfhn", "LogInCounter", false};
+constexpr ValueFile kMaxLevel{"gyhnml", "MaxLevel", true};
+constexpr ValueFile kAttempt{"reu5f", "Attempt", true};
+constexpr ValueFile kTotalLives{"fgbn67", "TotalLives", true};
+constexpr ValueFile kTotalLivesOffline{"34jgnv", "TotalLivesOffline", true};
+constexpr ValueFile kPlayedSkins{"hut4v", "PlayedSkins", true};
+constexpr ValueFile kGiftPercentage{"jfbt5", "GiftPercentage", false};
+constexpr ValueFile kActiveSceneStyleID{"cxvb45", "ActiveSceneStyleID", false};
+constexpr ValueFile kPlayerIndexOnActiveStyle{"xzbvrt4", "PlayerIndexOnActiveStyle", false};
+constexpr ValueFile kCanVibrate{"bnmvct", "CanVibrate", false};
+constexpr ValueFile kHasSoundEffect{"vbngty", "HasSoundEffect", false};
+constexpr ValueFile kHasVoted{"trbnhg", "HasVoted", false};
+constexpr ValueFile kLessonsCompleted{"opnmvb", "LessonsCompleted", true};
+constexpr ValueFile kScreenColorMode{"tyur56c", "ScreenColorMode", false};
+constexpr ValueFile kSkinEarningCounter{"gbnm76", "SkinEarningCounter", true};
+constexpr ValueFile kGiftedSkins{"vbgmc", "GiftedSkins", true};
+constexpr ValueFile kScoreOfLevel{"frgbv", "ScoreOfLevel", true};
+constexpr ValueFile kIsCompleted{"fdvb", "IsCompleted", false};
+constexpr ValueFile kGDPR{"gjn67", "GDPR", false};
+constexpr ValueFile kCOPPA{"gbvht", "COPPA", false};
+constexpr ValueFile kCCPA{"gbvdht", "CCPA", false};
+
+// What this run knows of a value's file.
+enum class FileState {
+    Unchecked,   // not looked at yet
+    Known,       // read, or there is none: it may be written
+    Unreadable,  // it exists but could not be read: the value in memory is a stand-in
+};
+
+struct FileStatus {
+    FileState state = FileState::Unchecked;
+    bool toldUnreadable = false;
+    bool toldNotStored = false;
+};
 
 // The caches with their start values.
 struct Cache {
@@ -76,6 +104,9 @@ struct Cache {
     bool gdpr = false;
     bool coppa = false;
     bool ccpa = false;
+
+    std::map<std::string_view, FileStatus> files;
+    Database::ProgressNotice notice;
 };
 
 Cache& Cached() {
@@ -89,43 +120,76 @@ fs::path FileOf(const ValueFile& value) {
 
 std::string KeyOf(const ValueFile& value) { return Database::KeyPrefix() + value.name; }
 
+FileStatus& StatusOf(const ValueFile& value) { return Cached().files[value.name]; }
+bool Unreadable(const ValueFile& value) { return StatusOf(value).state == FileState::Unreadable; }
+
 enum class ReadOutcome {
     NoFile,  // nothing stored yet: the caller may write its fallback
     Read,    // the cache holds the file's value
-    Failed,  // a file exists but did not read: the cache is unchanged and nothing may be written
+    Failed,  // a file exists (or existed until set aside) but did not read: the cache is
+             // unchanged and nothing is written in this call
 };
 
-// Keeps the bytes of a file that does not decode, out of the way of the next write.
-void SetAside(const fs::path& file, const std::string& reason) {
-    fs::path aside = file;
-    aside += ".damaged";
-    std::error_code ec;
-    fs::rename(file, aside, ec);
-    if (ec) {
-        Log::Error("Database: ", file.string(), " is damaged (", reason, ") and could not be moved aside (",
-                   ec.message(), "); the value in memory is used");
-    } else {
-        Log::Error("Database: ", file.string(), " is damaged (", reason, "); kept as ", aside.string(),
-                   ", the value in memory is used");
+void MarkUnreadable(const ValueFile& value, const fs::path& file, const std::string& reason) {
+    FileStatus& status = StatusOf(value);
+    status.state = FileState::Unreadable;
+    if (status.toldUnreadable) return;
+    status.toldUnreadable = true;
+    Log::Error("Database: cannot read ", file.string(), " (", reason,
+               "); it is left as it is and nothing is stored over it until it can be read");
+    if (value.progress) Cached().notice.unreadable.push_back(value.name);
+}
+
+// Moves the bytes of a file that does not decode out of the way of the next write, under a
+// name that no earlier copy holds. False when it could not be moved: it stays in place.
+bool SetAside(const ValueFile& value, const fs::path& file, const std::string& reason) {
+    int error = 0;
+    for (int copy = 1; copy <= kMaxSetAsideCopies; ++copy) {
+        fs::path aside = file;
+        aside += copy == 1 ? std::string(".damaged") : ".damaged." + std::to_string(copy);
+        // Never over an existing name: renameat2 refuses one; where the file system does
+        // not support that, a hard link does the same.
+        int rc = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (rc != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+            rc = ::link(file.c_str(), aside.c_str());
+            if (rc == 0 && ::unlink(file.c_str()) != 0) {
+                error = errno;
+                ::unlink(aside.c_str());
+                break;
+            }
+        }
+        if (rc == 0) {
+            Log::Error("Database: ", file.string(), " is damaged (", reason, "); kept as ", aside.string(),
+                       ", and the value starts afresh");
+            if (value.progress) Cached().notice.setAside.push_back(value.name);
+            return true;
+        }
+        error = errno;
+        if (error != EEXIST) break;
     }
+    MarkUnreadable(value, file, Log::Join("damaged: ", reason, "; it could not be set aside: ", std::strerror(error)));
+    return false;
 }
 
 template <class T>
 ReadOutcome ReadInto(const ValueFile& value, T& cache) {
     Database::Folder(value.folder);
     const fs::path file = FileOf(value);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return ReadOutcome::NoFile;
+    FileStatus& status = StatusOf(value);
     try {
-        cache = SaveFile::Read<T>(file, KeyOf(value));
+        T read = SaveFile::Read<T>(file, KeyOf(value));
+        cache = std::move(read);
+        if (status.state == FileState::Unreadable) Log::Info("Database: ", file.string(), " can be read again");
+        status.state = FileState::Known;
         return ReadOutcome::Read;
     } catch (const SaveFileError& e) {
-        if (e.Fault() == SaveFileFault::Damaged) {
-            SetAside(file, e.what());
-        } else {
-            Log::Error("Database: cannot read ", file.string(), " (", e.what(), "); the value in memory is used");
+        switch (e.Fault()) {
+            case SaveFileFault::Missing: status.state = FileState::Known; return ReadOutcome::NoFile;
+            case SaveFileFault::Damaged:
+                if (SetAside(value, file, e.what())) status.state = FileState::Known;
+                return ReadOutcome::Failed;
+            default: MarkUnreadable(value, file, e.what()); return ReadOutcome::Failed;
         }
-        return ReadOutcome::Failed;
     }
 }
 
@@ -143,20 +207,42 @@ bool WriteFrom(const ValueFile& value, const T& stored) {
     }
 }
 
+// Whether a setter may write the value's file: not while the file exists unread. A file
+// not looked at yet is read first (a damaged one is set aside then).
+template <class T>
+bool MayWrite(const ValueFile& value) {
+    FileStatus& status = StatusOf(value);
+    if (status.state == FileState::Unchecked) {
+        T scratch{};
+        ReadInto(value, scratch);
+    }
+    if (status.state != FileState::Unreadable) return true;
+    if (!status.toldNotStored) {
+        status.toldNotStored = true;
+        Log::Error("Database: ", value.name, " is kept in memory only: its file could not be read");
+    }
+    return false;
+}
+
+// A value whose file could not be read changes in memory only.
 template <class T>
 void Store(const ValueFile& value, T& cache, const T& stored) {
+    if (!MayWrite<T>(value)) {
+        cache = stored;
+        return;
+    }
     if (WriteFrom(value, stored)) cache = stored;
 }
 
 void StoreCapped(const ValueFile& value, std::int32_t& cache, std::int32_t stored) {
     cache = std::min(stored, kMaxLives);
-    WriteFrom(value, cache);
+    if (MayWrite<std::int32_t>(value)) WriteFrom(value, cache);
 }
 
 // Policy P. fixUp maps a read value to the value to store instead, if any.
 std::int32_t GetPositive(const ValueFile& value, std::int32_t& cache,
                          std::optional<std::int32_t> (*fixUp)(std::int32_t), void (*setter)(std::int32_t)) {
-    if (cache > 0) return cache;
+    if (cache > 0 && !Unreadable(value)) return cache;
     const ReadOutcome outcome = ReadInto(value, cache);
     if (fixUp) {
         if (const std::optional<std::int32_t> fixed = fixUp(cache)) {
@@ -170,7 +256,7 @@ std::int32_t GetPositive(const ValueFile& value, std::int32_t& cache,
 // Policy N.
 std::int32_t GetNonNegative(const ValueFile& value, std::int32_t& cache, std::int32_t fallback,
                             void (*setter)(std::int32_t)) {
-    if (cache >= 0) return cache;
+    if (cache >= 0 && !Unreadable(value)) return cache;
     const ReadOutcome outcome = ReadInto(value, cache);
     if (cache == -1) {
         if (outcome != ReadOutcome::Failed) setter(fallback);
@@ -196,7 +282,7 @@ void Database::SetCurrentScore(std::int32_t value) { Cached().currentScore = std
 
 std::string Database::PlayfabID() {
     std::string& cache = Cached().playfabID;
-    if (cache.empty()) ReadInto(kPlayfabID, cache);
+    if (cache.empty() || Unreadable(kPlayfabID)) ReadInto(kPlayfabID, cache);
     return cache;
 }
 void Database::SetPlayfabID(const std::string& value) { Store(kPlayfabID, Cached().playfabID, value); }
@@ -300,10 +386,20 @@ bool Database::Folder(const std::string& name) {
     return true;
 }
 
-std::string Database::KeyPrefix() {
-    std::string prefix = engine::Settings::GetString("keyHash");
-    return prefix.empty() ? std::string(kDefaultKeyPrefix) : prefix;
+std::string Database::KeyPrefix() { return kKeyPrefix; }
+
+bool Database::IsUnreadable(std::string_view name) {
+    const auto& files = Cached().files;
+    const auto it = files.find(name);
+    return it != files.end() && it->second.state == FileState::Unreadable;
 }
+
+bool Database::HasProgressNotice() {
+    const ProgressNotice& notice = Cached().notice;
+    return !notice.unreadable.empty() || !notice.setAside.empty();
+}
+
+Database::ProgressNotice Database::TakeProgressNotice() { return std::exchange(Cached().notice, {}); }
 
 void Database::ClearCache() { Cached() = Cache{}; }
 

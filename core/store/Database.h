@@ -14,16 +14,33 @@
 // Setters write the file, then update the cache; the capped lives values (at most 100) are
 // cached first. A write that fails is logged and leaves the cache as it was.
 //
-// A file that exists but cannot be decoded is logged with its path and moved aside to
-// "<Name>.ser.damaged" (replacing an earlier damaged copy), so its bytes are kept. That call
-// returns the value in memory, with the fix-up or fallback applied but not written, so a
-// failed read never overwrites stored progress. The next call finds no file and takes the
-// path of a fresh install. A file that exists but cannot be opened or read is logged and
-// left in place, and the value in memory is used; nothing is written over it either.
+// A failed read never overwrites stored progress:
+//  - No file: the value starts at its start value (a fresh install).
+//  - A file that exists but cannot be read (permission, I/O error, no descriptors left, a
+//    folder, FIFO or device at the path): the value is unknown. The game goes on with the
+//    value in memory, but nothing is written to that file until a later read of it has
+//    succeeded (getters of such a value read the file again at every call); setters change
+//    the value in memory only. The file is left exactly as it is. The first failure of each
+//    value is logged; IsUnreadable tells callers that derive other values from it.
+//  - A file that reads but does not decode (damaged, cut short, another key): it is moved
+//    aside to "<Name>.ser.damaged" (".damaged.2", ".damaged.3" ... when that name is taken:
+//    an earlier copy is never replaced), so its bytes are kept. That call returns the value
+//    in memory, with the fix-up or fallback applied but not written; the next call finds no
+//    file and takes the path of a fresh install. A file that cannot be moved aside counts
+//    as unreadable.
+//  - A setter of a value whose file was not looked at yet reads it first, so these rules
+//    hold for it too.
+// Progress values that were unreadable or set aside are gathered for the player to be told
+// once (TakeProgressNotice).
 //
-// Everything runs on the main thread; nothing is locked.
+// The key prefix is a constant of the build, the keyHash of the shipped content/settings.json;
+// no settings file of the player's can change it.
+//
+// Everything runs on the main thread; the caches are not locked. One game at a time uses a
+// data folder (DataFolderLock, taken at start-up).
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/records/ColorMode.h"
@@ -131,12 +148,26 @@ public:
     // Creates <data folder>/<name> when missing. Returns false (and logs) when it cannot.
     static bool Folder(const std::string& name);
 
-    // The prefix of every file's key: the "keyHash" setting, or the built-in value when the
-    // setting is missing. It must never change once files exist.
+    // The prefix of every file's key, fixed by the build (the keyHash of the shipped
+    // settings). It must never change once files exist.
     static std::string KeyPrefix();
 
-    // Drops every cached value back to its start value; the next access reads the files
-    // again. For a change of data folder (and for tests).
+    // True while the file of the value called name (the property's name, "ScoreOfLevel")
+    // exists but could not be read this run: its value in memory is a stand-in, and nothing
+    // derived from it may be stored either.
+    static bool IsUnreadable(std::string_view name);
+
+    // The progress values whose file could not be read, and those whose damaged file was
+    // set aside, since the notice was last taken; each value is named once a run.
+    struct ProgressNotice {
+        std::vector<std::string> unreadable;
+        std::vector<std::string> setAside;
+    };
+    static bool HasProgressNotice();
+    static ProgressNotice TakeProgressNotice();
+
+    // Drops every cached value back to its start value and forgets what was known of the
+    // files; the next access reads them again. For a change of data folder (and for tests).
     static void ClearCache();
 };
 

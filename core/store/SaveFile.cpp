@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -161,10 +162,18 @@ SaveFile::Bytes SaveFile::Unpack(Bytes fileBytes, std::string_view key) {
 }
 
 void SaveFile::WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    fs::path temp = path;
-    temp += ".tmp";
-    FileHandle file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.Get() < 0) ThrowIo("cannot create", temp, errno);
+    // The temporary file is this writer's own: created new (never opened over another
+    // writer's), named after the process and a counter.
+    static std::atomic<unsigned> counter{0};
+    fs::path temp;
+    int fd = -1;
+    for (int tries = 0; fd < 0; ++tries) {
+        temp = path;
+        temp += Log::Join(".", ::getpid(), "-", counter.fetch_add(1), ".tmp");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0 && (errno != EEXIST || tries >= 100)) ThrowIo("cannot create", temp, errno);
+    }
+    FileHandle file(fd);
     try {
         WriteAll(file.Get(), bytes, temp);
         if (::fsync(file.Get()) != 0) ThrowIo("cannot flush", temp, errno);
@@ -178,8 +187,15 @@ void SaveFile::WriteBytes(const fs::path& path, std::span<const std::uint8_t> by
 }
 
 SaveFile::Bytes SaveFile::ReadBytes(const fs::path& path) {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) ThrowIo("cannot open", path, errno);
+    // Non-blocking, so that a FIFO or a device at the path cannot hold the game up; only a
+    // regular file is read.
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        // No such file, or a part of the path is no folder: either way nothing is stored there.
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw SaveFileError(SaveFileFault::Missing, Log::Join("no file at ", path.string()));
+        ThrowIo("cannot open", path, errno);
+    }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) ThrowIo("cannot inspect", path, errno);
     if (!S_ISREG(info.st_mode)) {

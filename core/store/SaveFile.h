@@ -6,11 +6,14 @@
 // 10^(decimal digits of the length - 3).
 //
 // Write encodes the whole value first (so a value that cannot be stored never touches the
-// file), then replaces the file atomically: the bytes go to "<file>.tmp" in the same
-// folder, are flushed to disk and renamed over the file. A crash leaves either the old or
-// the new content, never a mix. Read takes the whole file, unscrambles it, decompresses
-// the first gzip member (bytes after it are ignored) and decodes one value from the start.
-// Every failure throws SaveFileError; every file is closed on every path.
+// file), then replaces the file atomically: the bytes go to a temporary file of this
+// writer's own in the same folder ("<file>.<pid>-<n>.tmp", created new), are flushed to
+// disk and renamed over the file. A crash leaves either the old or the new content, never
+// a mix, and two writers never share a temporary file. Read opens without blocking and
+// takes only a regular file (a FIFO, a device or a folder at the path is an Io error),
+// reads it whole, unscrambles it, decompresses the first gzip member (bytes after it are
+// ignored) and decodes one value from the start. Every failure throws SaveFileError (no
+// file at all: Missing); every file is closed on every path.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "core/helpers/Algorithms.h"
 #include "core/registry/Gaming.h"
 #include "core/store/Database.h"
+#include "core/store/Saturating.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/haptics/Haptics.h"
@@ -291,8 +292,8 @@ void GameManager::ContinueClicked() {
 // ---- results ----
 
 void GameManager::Finish(bool isWin, int AliveOrbitCount, int LevelPathLength) {
-    if (isWin) Database::SetMaxLevel(Database::MaxLevel() + 1);
-    Database::SetGiftPercentage(Database::GiftPercentage() + 25);
+    if (isWin) Database::SetMaxLevel(ZelkoraAddOns::SaturatingAdd(Database::MaxLevel(), 1));
+    Database::SetGiftPercentage(ZelkoraAddOns::SaturatingAdd(Database::GiftPercentage(), 25));
     if (GameManager* gm = Instance.Get())
         if (engine::SpriteRenderer* fade = gm->fadeObject.Get()) fade->gameObject().SetActive(false);
     if (state_ == LevelState::Playing || state_ == LevelState::Waiting) state_ = LevelState::Finished;

@@ -1,10 +1,12 @@
 #include "play/flow/LevelController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/helpers/Algorithms.h"
 #include "core/registry/Gaming.h"
 #include "core/store/Database.h"
+#include "core/store/Saturating.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Confiner.h"
 #include "engine/camera/TargetGroup.h"
@@ -178,7 +180,7 @@ void LevelController::PrepareMenuView() {
 }
 
 void LevelController::PrepareLevelView(bool firstTime) {
-    Database::SetAttempt(Database::Attempt() + 1);
+    Database::SetAttempt(ZelkoraAddOns::SaturatingAdd(Database::Attempt(), 1));
     PF::SetStat("Attempt", Database::Attempt());
     if (engine::VirtualCamera* cam = vcam.Get()) {
         if (engine::TargetGroup* group = targetGroup.Get()) cam->SetFollow(group);
@@ -327,7 +329,10 @@ void LevelController::StoreResult() {
         std::vector<ZelkoraAddOns::LevelScore> fresh = Database::ScoreOfLevel();
         Algorithms::Set(fresh, Level, Database::CurrentScore());
     }
-    Database::SetMaxScore(Algorithms::Sum(Database::ScoreOfLevel()));
+    // The total never drops below what is stored (a best-score list set aside as damaged
+    // starts afresh), and is not stored at all while that list's file cannot be read.
+    if (!Database::IsUnreadable("ScoreOfLevel"))
+        Database::SetMaxScore(std::max(Database::MaxScore(), Algorithms::Sum(Database::ScoreOfLevel())));
 }
 
 void LevelController::OnWin() {

@@ -261,6 +261,9 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     Object::Create("OrbitDots", &scene)->AddComponent<OrbitDots>();
     parts.scoreBar = ScoreSlider::Build(&scene);
     parts.afterGame = AfterGameUI::Build(&palette, &scene);
+    // The menu (with Play, once a level waits) comes back whenever the after-game view
+    // closes: skip, or a press that starts nothing.
+    if (parts.afterGame) parts.afterGame->showAfterContinue = parts.mainMenuCanvas;
     // The menu's top block hides with the menu's canvas while an attempt runs.
     if (engine::Object* logo = parts.afterGame ? parts.afterGame->DefaultLogo.Get() : nullptr) {
         if (engine::Transform* top = logo->transform().Parent()) {

@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <optional>
 
 #include "ShellFixture.h"
 #include "core/store/Database.h"
+#include "core/store/SaveFile.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -554,6 +558,70 @@ TEST_F(AfterGameUITest, WithoutAnyHooksShowStillWorks) {
     EXPECT_FALSE(Shown(view->uiView));
     engine::Engine::RunSeconds(4.1f);
     EXPECT_FALSE(spinner->isVisible);
+}
+
+// ---- stored progress that could not be read ----
+
+TEST_F(AfterGameUITest, TellsOnceThatProgressCouldNotBeReadWhenTheMenuShows) {
+    struct Case {
+        const char* what;
+        bool unreadable;  // else damaged and set aside
+        const char* title;
+    };
+    for (const Case c : {Case{"unreadable", true, "Progress Not Read"}, Case{"damaged", false, "Progress Damaged"}}) {
+        SCOPED_TRACE(c.what);
+        Database::ClearCache();
+        const std::filesystem::path file = dataDir / "gyhnml" / "MaxLevel.ser";
+        std::filesystem::remove_all(file);
+        std::filesystem::create_directories(dataDir / "gyhnml");
+        if (c.unreadable) std::filesystem::create_directories(file);
+        else std::ofstream(file) << "not a stored value";
+        Database::MaxLevel();
+
+        // Not while another message is up, nor while neither the menu's block nor the view shows.
+        alert->Show(AlertType::Notification, "Other", "", "OKAY", [] {});
+        engine::Engine::RunFrames(2);
+        EXPECT_EQ(alert->_title->Text(), "Other");
+        alert->Hide();
+        view->DefaultLogo->transform().Parent()->gameObject().SetActive(false);
+        engine::Engine::RunFrames(2);
+        EXPECT_FALSE(alert->isVisible);
+
+        view->DefaultLogo->transform().Parent()->gameObject().SetActive(true);
+        engine::Engine::RunFrames(2);
+        ASSERT_TRUE(alert->isVisible);
+        EXPECT_EQ(alert->_title->Text(), c.title);
+        EXPECT_EQ(alert->_okText->Text(), "OKAY");
+        alert->_ok->Click();
+        EXPECT_FALSE(alert->isVisible);
+        Database::MaxLevel();
+        engine::Engine::RunFrames(2);
+        EXPECT_FALSE(alert->isVisible) << "told twice";
+        std::filesystem::remove_all(file);
+    }
+}
+
+TEST_F(AfterGameUITest, LivesAtTheEndsOfTheirRangeNeitherWrapNorGoBelowZero) {
+    struct Case {
+        const char* what;
+        bool win;
+        std::int32_t stored, after;
+    };
+    const Case cases[] = {
+        {"loss at the lowest value", false, std::numeric_limits<std::int32_t>::min(), 0},
+        {"win at the highest value", true, std::numeric_limits<std::int32_t>::max(), 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Written behind the store's back, as the back end's merge could leave it.
+        ZelkoraAddOns::SaveFile::Write(dataDir / "fgbn67" / "TotalLives.ser", c.stored,
+                                       Database::KeyPrefix() + "TotalLives");
+        Database::ClearCache();
+        if (c.win) Win(3, 3);
+        else Lose();
+        EXPECT_EQ(Database::TotalLives(), c.after);
+        view->Hide();
+    }
 }
 
 }  // namespace

@@ -1,18 +1,26 @@
 #include "core/store/Database.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "core/store/Payload.h"
 #include "core/store/SaveFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
+#include "kit/ReadFaults.h"
 #include "kit/TestDataDir.h"
 
 namespace {
@@ -200,18 +208,21 @@ TEST_F(DatabaseStorageTest, EveryValueLivesInItsOwnFolderAndKey) {
     EXPECT_TRUE(errors_.empty());
 }
 
-TEST_F(DatabaseTest, KeyPrefixComesFromTheSettingsWithTheSameBuiltInValue) {
+TEST_F(DatabaseTest, KeyPrefixIsTheShippedKeyHashAndNoSettingChangesIt) {
     EXPECT_EQ(Database::KeyPrefix(), "TmVtYnJhS2V5");
-    ASSERT_TRUE(engine::Settings::Load(fs::path(NEMBRA_CONTENT_DIR) / "settings.json", dir_ / "none.json"));
-    EXPECT_EQ(Database::KeyPrefix(), "TmVtYnJhS2V5");
+    std::ifstream shipped(fs::path(NEMBRA_CONTENT_DIR) / "settings.json");
+    EXPECT_EQ(nlohmann::json::parse(shipped).at("keyHash").get<std::string>(), Database::KeyPrefix());
 
-    engine::Settings::Set("keyHash", "QUJDREVGR0hJSktM");
-    Database::SetMaxScore(3);
-    EXPECT_EQ(SaveFile::Read<std::int32_t>(FileOf("fhdrh", "MaxScore"), "QUJDREVGR0hJSktMMaxScore"), 3);
-    EXPECT_THROW(SaveFile::Read<std::int32_t>(FileOf("fhdrh", "MaxScore"), "TmVtYnJhS2V5MaxScore"), SaveFileError);
-
-    engine::Settings::Set("keyHash", "");
+    // A settings file in the data folder that names another key changes nothing.
+    std::ofstream(dir_ / "settings.json") << R"({"keyHash": "QUJDREVGR0hJSktM"})";
+    ASSERT_TRUE(engine::Settings::Load(fs::path(NEMBRA_CONTENT_DIR) / "settings.json", dir_ / "settings.json"));
+    ASSERT_EQ(engine::Settings::GetString("keyHash"), "QUJDREVGR0hJSktM");
     EXPECT_EQ(Database::KeyPrefix(), "TmVtYnJhS2V5");
+    PutStored<std::int32_t>("fhdrh", "MaxScore", 13320);
+    EXPECT_EQ(Database::MaxScore(), 13320);
+    EXPECT_FALSE(fs::exists(FileOf("fhdrh", "MaxScore").string() + ".damaged"));
+    Database::SetMaxScore(13400);
+    EXPECT_EQ(SaveFile::Read<std::int32_t>(FileOf("fhdrh", "MaxScore"), "TmVtYnJhS2V5MaxScore"), 13400);
 }
 
 // ---- Setter rules and fix-ups ----------------------------------------------------------
@@ -407,13 +418,19 @@ TEST_F(DatabaseTest, DamagedFileIsSetAsideAndNothingIsWrittenOverIt) {
     }
 }
 
-TEST_F(DatabaseTest, OnlyTheLatestDamagedCopyIsKept) {
+TEST_F(DatabaseTest, EverySetAsideCopyOfAValueIsKept) {
+    const fs::path file = FileOf("vbngty", "HasSoundEffect");
     PutRaw("vbngty", "HasSoundEffect", Bytes{1, 2, 3});
     Database::HasSoundEffect();
     PutRaw("vbngty", "HasSoundEffect", Bytes{4, 5});
     Database::HasSoundEffect();
-    EXPECT_EQ(Raw(FileOf("vbngty", "HasSoundEffect").string() + ".damaged"), (Bytes{4, 5}));
-    EXPECT_EQ(StoredFileCount(), 1u);
+    Database::ClearCache();  // a later run
+    PutRaw("vbngty", "HasSoundEffect", Bytes{6});
+    Database::HasSoundEffect();
+    EXPECT_EQ(Raw(file.string() + ".damaged"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Raw(file.string() + ".damaged.2"), (Bytes{4, 5}));
+    EXPECT_EQ(Raw(file.string() + ".damaged.3"), (Bytes{6}));
+    EXPECT_EQ(StoredFileCount(), 3u);
 }
 
 TEST_F(DatabaseTest, DamagedFileKeepsTheValueReadEarlierThisRun) {
@@ -480,6 +497,214 @@ TEST_F(DatabaseTest, FolderCreatesItsFolderOnce) {
     std::ofstream(dir_ / "file") << "x";
     EXPECT_FALSE(Database::Folder("file"));
     EXPECT_TRUE(ErrorMentions("file"));
+}
+
+// ---- Files that cannot be read or decoded: a table over every value -------------------
+
+using readfaults::Fault;
+
+// One stored value with two values of its type: one held in its file, one set in the run.
+struct ValueCase {
+    const char* folder;
+    const char* name;
+    bool progress;
+    Bytes goodFile;              // the file holding the first value
+    Bytes otherKeyFile;          // the same value scrambled with another key
+    std::function<Bytes()> get;  // the getter's answer, as payload bytes
+    std::function<void()> set;   // stores the second value
+    Bytes setValue;              // the second value as payload bytes
+    Bytes goodValue;
+};
+
+template <class T, class Get, class Set>
+ValueCase Value(const char* folder, const char* name, bool progress, Get get, Set set, T good, T other) {
+    const std::string key = Database::KeyPrefix() + name;
+    return {folder,
+            name,
+            progress,
+            SaveFile::Pack(Payload::Encode(good), key),
+            SaveFile::Pack(Payload::Encode(good), std::string("QUJDREVGR0hJSktM") + name),
+            [get] { return Payload::Encode(static_cast<T>(get())); },
+            [set, other] { set(other); },
+            Payload::Encode(other),
+            Payload::Encode(good)};
+}
+
+std::vector<ValueCase> EveryValue() {
+    using D = Database;
+    using Dist = Database::Distribution;
+    using Int = std::int32_t;
+    using Scores = std::vector<LevelScore>;
+    return {
+        Value<std::string>("djsdf", "PlayfabID", true, D::PlayfabID, D::SetPlayfabID, "A1B2C3", "Z9"),
+        Value<Int>("fhdrh", "MaxScore", true, D::MaxScore, D::SetMaxScore, 13320, 509),
+        Value<Int>("vbfhn", "LogInCounter", false, D::LogInCounter, D::SetLogInCounter, 12, 1),
+        Value<Int>("gyhnml", "MaxLevel", true, D::MaxLevel, D::SetMaxLevel, 9, 2),
+        Value<Int>("reu5f", "Attempt", true, D::Attempt, D::SetAttempt, 21, 1),
+        Value<Int>("fgbn67", "TotalLives", true, D::TotalLives, D::SetTotalLives, 33, 9),
+        Value<Int>("34jgnv", "TotalLivesOffline", true, D::TotalLivesOffline, D::SetTotalLivesOffline, 44, 9),
+        Value("hut4v", "PlayedSkins", true, D::PlayedSkins, D::SetPlayedSkins, std::vector<PlayedSkin>{{3, "Moon"}},
+              std::vector<PlayedSkin>{}),
+        Value<Int>("jfbt5", "GiftPercentage", false, D::GiftPercentage, D::SetGiftPercentage, 75, 25),
+        Value<Int>("cxvb45", "ActiveSceneStyleID", false, D::ActiveSceneStyleID, D::SetActiveSceneStyleID, 6, 0),
+        Value<Int>("xzbvrt4", "PlayerIndexOnActiveStyle", false, D::PlayerIndexOnActiveStyle,
+                   D::SetPlayerIndexOnActiveStyle, 3, 7),
+        Value("bnmvct", "CanVibrate", false, D::CanVibrate, D::SetCanVibrate, false, true),
+        Value("vbngty", "HasSoundEffect", false, D::HasSoundEffect, D::SetHasSoundEffect, false, true),
+        Value("trbnhg", "HasVoted", false, D::HasVoted, D::SetHasVoted, true, false),
+        Value<Int>("opnmvb", "LessonsCompleted", true, D::LessonsCompleted, D::SetLessonsCompleted, 3, 0),
+        Value("tyur56c", "ScreenColorMode", false, D::ScreenColorMode, D::SetScreenColorMode, ColorMode::Light,
+              ColorMode::Dark),
+        Value("gbnm76", "SkinEarningCounter", true, D::SkinEarningCounter, D::SetSkinEarningCounter,
+              std::vector<SkinEarning>{{1, 10}}, std::vector<SkinEarning>{}),
+        Value("vbgmc", "GiftedSkins", true, D::GiftedSkins, D::SetGiftedSkins, std::vector<GiftedSkin>{{8, "Star"}},
+              std::vector<GiftedSkin>{}),
+        Value("frgbv", "ScoreOfLevel", true, D::ScoreOfLevel, D::SetScoreOfLevel,
+              Scores{{1, 1200},
+                     {2, 1300},
+                     {3, 1100},
+                     {4, 1500},
+                     {5, 1220},
+                     {6, 1000},
+                     {7, 1400},
+                     {8, 1300},
+                     {9, 1200},
+                     {10, 1100},
+                     {11, 1000}},
+              Scores{{1, 509}}),
+        Value("fdvb", "IsCompleted", false, Dist::IsCompleted, Dist::SetIsCompleted, true, false),
+        Value("gjn67", "GDPR", false, Dist::GDPR, Dist::SetGDPR, true, false),
+        Value("gbvht", "COPPA", false, Dist::COPPA, Dist::SetCOPPA, true, false),
+        Value("gbvdht", "CCPA", false, Dist::CCPA, Dist::SetCCPA, true, false),
+    };
+}
+
+std::vector<std::string> ProgressNames() {
+    std::vector<std::string> names;
+    for (const ValueCase& v : EveryValue())
+        if (v.progress) names.push_back(v.name);
+    return names;
+}
+
+class DatabaseFaultTest : public DatabaseTest, public ::testing::WithParamInterface<Fault> {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        if (const std::string why = readfaults::SkipReason(GetParam()); !why.empty()) GTEST_SKIP() << why;
+    }
+    void TearDown() override {
+        for (const ValueCase& v : EveryValue()) readfaults::Undo(GetParam(), FileOf(v.folder, v.name));
+        DatabaseTest::TearDown();
+    }
+    int ErrorsMentioning(const std::string& text) const {
+        return static_cast<int>(std::count_if(errors_.begin(), errors_.end(),
+                                              [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
+};
+
+std::string FaultName(const ::testing::TestParamInfo<Fault>& info) {
+    std::string name = readfaults::Name(info.param);
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+using UnreadableFile = DatabaseFaultTest;
+
+TEST_P(UnreadableFile, IsLeftAsItIsAndTheValueChangesInMemoryOnly) {
+    const Fault fault = GetParam();
+    for (const ValueCase& v : EveryValue()) {
+        SCOPED_TRACE(v.name);
+        const fs::path file = FileOf(v.folder, v.name);
+        readfaults::Make(fault, file, v.goodFile, v.otherKeyFile);
+        const readfaults::Snapshot before = readfaults::Snapshot::Of(file);
+        Bytes shown;
+        {
+            std::optional<readfaults::DescriptorLimit> limit;
+            if (fault == Fault::NoDescriptors) limit.emplace();
+            v.get();
+            v.set();
+            shown = v.get();
+        }
+        EXPECT_EQ(shown, v.setValue) << "the run goes on with the value it set";
+        EXPECT_TRUE(Database::IsUnreadable(v.name));
+        EXPECT_EQ(readfaults::Snapshot::Of(file), before) << "the file was touched";
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+        EXPECT_EQ(ErrorsMentioning(file.string()), 1) << "said once";
+    }
+    EXPECT_EQ(Database::TakeProgressNotice().unreadable, ProgressNames());
+    EXPECT_FALSE(Database::HasProgressNotice());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnreadableFile,
+                         ::testing::Values(Fault::PermissionDenied, Fault::Directory, Fault::Fifo,
+                                           Fault::NoDescriptors),
+                         FaultName);
+
+using UndecodableFile = DatabaseFaultTest;
+
+TEST_P(UndecodableFile, IsSetAsideWholeAndTheValueStartsAfresh) {
+    const Fault fault = GetParam();
+    for (const ValueCase& v : EveryValue()) {
+        SCOPED_TRACE(v.name);
+        const fs::path file = FileOf(v.folder, v.name);
+        readfaults::Make(fault, file, v.goodFile, v.otherKeyFile);
+        const Bytes damaged = Raw(file);
+        EXPECT_NE(v.get(), v.goodValue);
+        EXPECT_EQ(Raw(file.string() + ".damaged"), damaged);
+        EXPECT_FALSE(Database::IsUnreadable(v.name));
+        v.set();
+        EXPECT_EQ(v.get(), v.setValue);
+        Database::ClearCache();  // the next run reads what was stored
+        EXPECT_EQ(v.get(), v.setValue);
+        EXPECT_EQ(Raw(file.string() + ".damaged"), damaged);
+    }
+    Database::ClearCache();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UndecodableFile,
+                         ::testing::Values(Fault::DamagedBytes, Fault::CutShort, Fault::WrongKey), FaultName);
+
+TEST_F(DatabaseTest, ProgressSetAsideIsNoticedOnceAndSettingsAreNot) {
+    for (const ValueCase& v : EveryValue()) readfaults::Make(Fault::DamagedBytes, FileOf(v.folder, v.name), {}, {});
+    for (const ValueCase& v : EveryValue()) v.get();
+    for (const ValueCase& v : EveryValue()) v.get();
+    ASSERT_TRUE(Database::HasProgressNotice());
+    const Database::ProgressNotice notice = Database::TakeProgressNotice();
+    EXPECT_EQ(notice.setAside, ProgressNames());
+    EXPECT_TRUE(notice.unreadable.empty());
+    EXPECT_FALSE(Database::HasProgressNotice());
+}
+
+TEST_F(DatabaseTest, ASetterChecksAFileNotReadYetBeforeWritingOverIt) {
+    // A FIFO where the lives are: never read this run, still not written over.
+    fs::create_directories(dir_ / "fgbn67");
+    ASSERT_EQ(::mkfifo(FileOf("fgbn67", "TotalLives").c_str(), 0644), 0);
+    Database::SetTotalLives(10);
+    EXPECT_TRUE(fs::is_fifo(FileOf("fgbn67", "TotalLives")));
+    EXPECT_EQ(Database::TotalLives(), 10);
+
+    // A damaged level file is set aside before the new value goes in.
+    PutRaw("gyhnml", "MaxLevel", Bytes{9, 9, 9});
+    Database::SetMaxLevel(3);
+    EXPECT_EQ(Raw(FileOf("gyhnml", "MaxLevel").string() + ".damaged"), (Bytes{9, 9, 9}));
+    EXPECT_EQ(ReadStored<std::int32_t>("gyhnml", "MaxLevel"), 3);
+}
+
+TEST_F(DatabaseTest, AValueIsStoredAgainOnceItsFileCanBeRead) {
+    if (const std::string why = readfaults::NoDescriptorsSkipReason(); !why.empty()) GTEST_SKIP() << why;
+    PutStored<std::int32_t>("reu5f", "Attempt", 21);
+    {
+        readfaults::DescriptorLimit limit;
+        EXPECT_EQ(Database::Attempt(), 0);
+        Database::SetAttempt(1);
+    }
+    EXPECT_EQ(ReadStored<std::int32_t>("reu5f", "Attempt"), 21);
+    // The next read succeeds: the stored value comes back and may be written again.
+    EXPECT_EQ(Database::Attempt(), 21);
+    EXPECT_FALSE(Database::IsUnreadable("Attempt"));
+    Database::SetAttempt(22);
+    EXPECT_EQ(ReadStored<std::int32_t>("reu5f", "Attempt"), 22);
 }
 
 }  // namespace

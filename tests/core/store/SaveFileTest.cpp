@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/records/ColorMode.h"
@@ -19,6 +22,7 @@
 #include "core/store/Payload.h"
 #include "engine/platform/Log.h"
 #include "kit/LogCapture.h"
+#include "kit/ReadFaults.h"
 #include "kit/TestDataDir.h"
 
 namespace {
@@ -416,36 +420,107 @@ TEST_F(SaveFileTest, ValuesThatCannotBeStoredLeaveTheFileAlone) {
 }
 
 TEST_F(SaveFileTest, WriteLeavesNoTemporaryFileAndSurvivesAStaleOne) {
-    PutRaw(File("MaxScore.ser.tmp"), Bytes(3, 0xEE));  // left over by a crash mid-write
+    // Left over by a crash mid-write (of this or another writer): never opened, never used.
+    PutRaw(File("MaxScore.ser.tmp"), Bytes(3, 0xEE));
     SaveFile::Write<std::int32_t>(File(), 5, kKey);
     EXPECT_EQ(SaveFile::Read<std::int32_t>(File(), kKey), 5);
-    EXPECT_FALSE(fs::exists(File("MaxScore.ser.tmp")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    EXPECT_EQ(Raw(File("MaxScore.ser.tmp")), Bytes(3, 0xEE));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
 TEST_F(SaveFileTest, FailedWriteKeepsTheOldFileWhole) {
+    if (const std::string why = readfaults::NoDescriptorsSkipReason(); !why.empty()) GTEST_SKIP() << why;
     SaveFile::Write<std::int32_t>(File(), 250, kKey);
     const Bytes before = Raw(File());
-    fs::create_directory(File("MaxScore.ser.tmp"));  // the temporary file cannot be created
-    try {
-        SaveFile::Write<std::int32_t>(File(), 9, kKey);
-        FAIL() << "written";
-    } catch (const SaveFileError& e) {
-        EXPECT_EQ(e.Fault(), SaveFileFault::Io);
-    }
-    EXPECT_EQ(Raw(File()), before);
-}
-
-TEST_F(SaveFileTest, MissingFolderOrFileIsAnIoError) {
-    for (const fs::path& path : {File("missing.ser"), dir_ / "no-such-folder" / "x.ser"}) {
+    {
+        readfaults::DescriptorLimit limit;  // the temporary file cannot be created
         try {
-            SaveFile::Read<std::int32_t>(path, kKey);
-            ADD_FAILURE() << "read " << path;
+            SaveFile::Write<std::int32_t>(File(), 9, kKey);
+            ADD_FAILURE() << "written";
         } catch (const SaveFileError& e) {
             EXPECT_EQ(e.Fault(), SaveFileFault::Io);
         }
     }
+    EXPECT_EQ(Raw(File()), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SaveFileTest, MissingFolderOrFileIsReportedAsMissing) {
+    PutRaw(File("plain"), {1});
+    for (const fs::path& path : {File("missing.ser"), dir_ / "no-such-folder" / "x.ser", File("plain") / "x.ser"}) {
+        try {
+            SaveFile::Read<std::int32_t>(path, kKey);
+            ADD_FAILURE() << "read " << path;
+        } catch (const SaveFileError& e) {
+            EXPECT_EQ(e.Fault(), SaveFileFault::Missing) << path;
+        }
+    }
     EXPECT_THROW(SaveFile::Write<std::int32_t>(dir_ / "no-such-folder" / "x.ser", 1, kKey), SaveFileError);
+}
+
+TEST_F(SaveFileTest, WhatIsNoRegularFileFailsAtOnceAsUnreadable) {
+    using readfaults::Fault;
+    for (const Fault fault : {Fault::Directory, Fault::Fifo}) {
+        SCOPED_TRACE(readfaults::Name(fault));
+        readfaults::Make(fault, File(), {}, {});
+        try {
+            SaveFile::Read<std::int32_t>(File(), kKey);  // a FIFO with no writer would block a plain open
+            ADD_FAILURE() << "read";
+        } catch (const SaveFileError& e) {
+            EXPECT_EQ(e.Fault(), SaveFileFault::Io) << e.what();
+        }
+    }
+    const fs::path device = "/dev/zero";
+    if (fs::exists(device)) {
+        try {
+            SaveFile::Read<std::int32_t>(device, kKey);
+            ADD_FAILURE() << "read a device";
+        } catch (const SaveFileError& e) {
+            EXPECT_EQ(e.Fault(), SaveFileFault::Io) << e.what();
+        }
+    }
+}
+
+TEST_F(SaveFileTest, TwoWritersOfOneFileNeverShowAReaderAnEmptyOrMixedFile) {
+    // As two games on one data folder would: each writes its own values over and over while
+    // a reader reads. Every read finds one whole value of one writer.
+    constexpr int kWrites = 150;
+    SaveFile::Write<std::int32_t>(File(), 1000, kKey);
+    std::atomic<bool> done{false};
+    std::atomic<int> badReads{0};
+    std::string firstBad;
+    std::mutex badMutex;
+    std::atomic<int> failedWrites{0};
+    auto writer = [&](std::int32_t base) {
+        for (int i = 0; i < kWrites; ++i) {
+            try {
+                SaveFile::Write<std::int32_t>(File(), base + i, kKey);
+            } catch (const SaveFileError&) {
+                ++failedWrites;
+            }
+        }
+    };
+    std::thread reader([&] {
+        while (!done) {
+            try {
+                const std::int32_t v = SaveFile::Read<std::int32_t>(File(), kKey);
+                if (v < 1000 || v >= 3000) throw SaveFileError(SaveFileFault::Damaged, "value " + std::to_string(v));
+            } catch (const SaveFileError& e) {
+                if (badReads++ == 0) {
+                    std::lock_guard<std::mutex> lock(badMutex);
+                    firstBad = e.what();
+                }
+            }
+        }
+    });
+    std::thread a(writer, 1000), b(writer, 2000);
+    a.join();
+    b.join();
+    done = true;
+    reader.join();
+    EXPECT_EQ(failedWrites.load(), 0);
+    EXPECT_EQ(badReads.load(), 0) << firstBad;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "a temporary file is left";
 }
 
 }  // namespace

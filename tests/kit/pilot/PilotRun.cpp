@@ -1,5 +1,6 @@
 #include "kit/pilot/PilotRun.h"
 
+#include "core/registry/Gaming.h"
 #include "core/store/Database.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Input.h"
@@ -16,6 +17,7 @@
 #include "play/flow/ActiveLevel.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/LevelController.h"
+#include "play/player/PlayerController.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/MainSceneBuilder.h"
 
@@ -95,6 +97,32 @@ void PilotRun::Tap(engine::Vec2 screen) {
     engine::Engine::Step();
     engine::Input::ReleaseFinger(kButtonFinger);
     engine::Engine::Step();
+}
+
+bool PilotRun::Press(const std::string& label, float waitSeconds) {
+    engine::Vec2 at;
+    if (!engine::Engine::RunUntil([&] { return FindButton(label, at); }, waitSeconds)) return false;
+    Tap(at);
+    return true;
+}
+
+std::vector<std::string> PilotRun::PressableButtons() {
+    std::vector<std::string> labels;
+    engine::Vec2 at;
+    for (engine::UIText* text : engine::Object::FindObjectsOfType<engine::UIText>()) {
+        if (text->Text().empty() || !ButtonOf(*text)) continue;
+        if (FindButton(text->Text(), at)) labels.push_back(text->Text());
+    }
+    return labels;
+}
+
+bool PilotRun::WaitUntilLive(float maxSeconds) {
+    return engine::Engine::RunUntil(
+        [] {
+            PlayerController* player = Gaming::playerController.Get();
+            return player && !player->isFinished;
+        },
+        maxSeconds);
 }
 
 PilotRun::Result PilotRun::PressAndFly(Pilot& pilot, const std::string& label, float maxSeconds, float waitSeconds) {

@@ -9,6 +9,7 @@
 //     // r.outcome == PilotRun::Outcome::Won, r.seconds of simulated time
 //     r = PilotRun::PressAndFly(pilot, "NEXT LEVEL", 240);  // the after-game view's button
 #include <string>
+#include <vector>
 
 #include "engine/platform/Math.h"
 
@@ -57,6 +58,13 @@ public:
     static bool WaitForButton(const std::string& label, float maxSeconds);
     // A tap at a screen position: down now, up after one frame (two frames are stepped).
     static void Tap(engine::Vec2 screen);
+    // Waits (at most waitSeconds) for a pressable button labelled `label` and taps it where
+    // it shows; false when none came.
+    static bool Press(const std::string& label, float waitSeconds = 30);
+    // The labels of every button a finger can press now (shown, interactable, not covered).
+    static std::vector<std::string> PressableButtons();
+    // Runs until an attempt is live (the player answers the pull), at most maxSeconds.
+    static bool WaitUntilLive(float maxSeconds);
 
     // Finger id used for taps on buttons (the pilot's own fingers start at 100).
     static constexpr int kButtonFinger = 7;
