@@ -18,7 +18,10 @@ void Canvas::DrawImage(const Image& image, const Rect& destination, const ImageD
 void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawOptions& options) {
     if (clip_.Empty()) return;
     const Affine2 m = transform_ * quad;  // unit square -> frame pixels
-    if (std::fabs(m.Determinant()) < 1e-8f) return;
+    // A quad without area draws nothing; neither does one that is not a number or beyond
+    // the float range.
+    const float det = m.Determinant();
+    if (!(std::fabs(det) >= 1e-8f) || !std::isfinite(det) || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return;
     // Rows covered by the parallelogram.
     const Vec2 corners[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({1, 1}), m.Apply({0, 1})};
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
@@ -38,6 +41,8 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
     if (y0 >= y1 || cx0 >= cx1) return;
 
     Rect src = options.source;
+    if (!std::isfinite(src.x) || !std::isfinite(src.y) || !std::isfinite(src.width) || !std::isfinite(src.height))
+        return;
     if (src.Empty()) src = {0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height())};
     src.x = std::clamp(src.x, 0.0f, static_cast<float>(image.Width()));
     src.y = std::clamp(src.y, 0.0f, static_cast<float>(image.Height()));
@@ -47,12 +52,12 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
 
     // Tint factors on premultiplied pixels.
     const Color t = options.tint;
-    const float ta = mathf::Clamp01(t.a);
+    const float ta = Unit(t.a);
     pixel::Tint tint;
     tint.a = static_cast<uint32_t>(ta * 256.0f + 0.5f);
-    tint.r = static_cast<uint32_t>(mathf::Clamp01(t.r) * ta * 256.0f + 0.5f);
-    tint.g = static_cast<uint32_t>(mathf::Clamp01(t.g) * ta * 256.0f + 0.5f);
-    tint.b = static_cast<uint32_t>(mathf::Clamp01(t.b) * ta * 256.0f + 0.5f);
+    tint.r = static_cast<uint32_t>(Unit(t.r) * ta * 256.0f + 0.5f);
+    tint.g = static_cast<uint32_t>(Unit(t.g) * ta * 256.0f + 0.5f);
+    tint.b = static_cast<uint32_t>(Unit(t.b) * ta * 256.0f + 0.5f);
     if (tint.a == 0) return;
     const bool plainTint = tint.IsIdentity();
 
@@ -140,7 +145,7 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
             continue;
         }
 #endif
-        for (int x = xs; x < xe; ++x, fs += dfs, ft += dft) {
+        for (int x = xs; x < xe; ++x, fs = StepFixed(fs, dfs), ft = StepFixed(ft, dft)) {
             uint32_t c;
             if (bilinear) {
                 const int ix = fs >> 16, iy = ft >> 16;

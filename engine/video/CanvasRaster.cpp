@@ -66,6 +66,8 @@ void AddClippedEdge(std::vector<Edge>& edges, Vec2 a, Vec2 b, float left, float 
         if (p.y < q.y) e = {p.x, p.y, q.x, q.y, 0, 1.0f};
         else e = {q.x, q.y, p.x, p.y, 0, -1.0f};
         e.dxdy = (e.x1 - e.x0) / (e.y1 - e.y0);
+        // An edge too flat for its slope to be a number covers nothing.
+        if (!std::isfinite(e.dxdy)) return;
         edges.push_back(e);
     };
     if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y))) return;
@@ -140,7 +142,7 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
             dt = paint.ta;
             if (std::fabs(dt) * clip_.width < 1.0f / 512.0f) {
                 perPixel = false;
-                solid = paint.lut[std::clamp(static_cast<int>(t0 * 255.0f + 0.5f), 0, 255)];
+                solid = paint.lut[LutIndex(t0)];
             }
         }
         const bool opaque = alpha && !perPixel && (solid >> 24) == 255;
@@ -156,7 +158,7 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
                 const int j = SkipZeros(acc.data(), i + 1, limit);
                 for (int k = i; k < j; ++k) {
                     const float t = t0 + dt * static_cast<float>(k - minI);
-                    const uint32_t src = paint.lut[std::clamp(static_cast<int>(t * 255.0f + 0.5f), 0, 255)];
+                    const uint32_t src = paint.lut[LutIndex(t)];
                     if (alpha) row[k] = (src >> 24) == 255 ? src : pixel::Over(row[k], src);
                     else row[k] = pixel::AddSaturate(row[k], src);
                 }
@@ -178,7 +180,7 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
             uint32_t src = solid;
             if (perPixel) {
                 const float t = t0 + dt * static_cast<float>(i - minI);
-                src = paint.lut[std::clamp(static_cast<int>(t * 255.0f + 0.5f), 0, 255)];
+                src = paint.lut[LutIndex(t)];
             }
             if (cov == 255 && alpha && (src >> 24) == 255) {
                 row[i] = src;

@@ -198,7 +198,7 @@ void BilinearSpanSse2(uint32_t* row, int x, int xe, int32_t fs, int32_t ft, int3
     const __m128i c256 = _mm_set1_epi16(256);
     const __m128i tintV = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(tint.a), static_cast<short>(tint.r),
                                         static_cast<short>(tint.g), static_cast<short>(tint.b));
-    for (; x < xe; ++x, fs += dfs, ft += dft) {
+    for (; x < xe; ++x, fs = StepFixed(fs, dfs), ft = StepFixed(ft, dft)) {
         const int ix = fs >> 16, iy = ft >> 16;
         __m128i top, bottom;
         if (static_cast<unsigned>(ix - rx0) < innerW && static_cast<unsigned>(iy - ry0) < innerH) {

@@ -37,6 +37,13 @@ inline int SkipZeros(const float* acc, int j, int limit) {
     return j;
 }
 
+// The next 16.16 texel position along a row. The step wraps instead of overflowing: past a
+// span's last column, where nothing is sampled any more, a step of many texels (an image
+// drawn far smaller than a pixel) can leave the 16.16 range, as it does in the AVX2 lanes.
+inline int32_t StepFixed(int32_t position, int32_t step) {
+    return static_cast<int32_t>(static_cast<uint32_t>(position) + static_cast<uint32_t>(step));
+}
+
 // What the image paths need for the coverage of the columns outside [inS, inE).
 struct SpanEdges {
     int inS, inE;

@@ -28,10 +28,13 @@ struct Canvas::Paint {
 
 namespace canvas {
 
+// v held to [0, 1]; not a number reads as 0.
+inline float Unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+
 // Straight-alpha colour to a premultiplied ARGB pixel.
 inline uint32_t Premul(Color c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    const float a = std::clamp(c.a, 0.0f, 1.0f);
+    auto byte = [](float v) { return static_cast<uint32_t>(Unit(v) * 255.0f + 0.5f); };
+    const float a = Unit(c.a);
     return (byte(a) << 24) | (byte(c.r * a) << 16) | (byte(c.g * a) << 8) | byte(c.b * a);
 }
 
@@ -41,6 +44,13 @@ inline int FloorInt(float v) {
 }
 inline int CeilInt(float v) {
     return v > -1e8f ? (v < 1e8f ? static_cast<int>(std::ceil(v)) : 100000000) : (v == v ? -100000000 : 0);
+}
+
+// The entry of a gradient table for the gradient parameter t (0 to 1 along the gradient,
+// held constant beyond); not a number reads as the start.
+inline int LutIndex(float t) {
+    const float i = t * 255.0f + 0.5f;
+    return i >= 0.0f ? (i < 255.0f ? static_cast<int>(i) : 255) : 0;
 }
 
 }  // namespace canvas
