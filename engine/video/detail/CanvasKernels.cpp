@@ -1,18 +1,13 @@
 #include "engine/video/detail/CanvasKernels.h"
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#if defined(NEMBRA_CANVAS_AVX2)
 #include <immintrin.h>
-#define NEMBRA_CANVAS_AVX2 1
 #endif
-
-#include "engine/video/CpuFeatures.h"
 
 namespace engine::canvas {
 namespace {
 
 #if defined(NEMBRA_CANVAS_AVX2)
-bool HasAvx2() { return CpuHasAvx2(); }
-
 #define NEMBRA_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 
 // Bilinear weights 0..256 from 16.16 positions, repeated over a pixel's 16-bit channels.
@@ -80,6 +75,8 @@ NEMBRA_AVX2_INLINE __m256i SpanCoverage(int x, const SpanEdges& e) {
     cov = _mm256_blendv_epi8(cov, _mm256_set1_epi32(256), inner);
     return _mm256_or_si256(cov, _mm256_slli_epi32(cov, 16));
 }
+
+}  // namespace
 
 // The bilinear image span [x, xe) of one row, eight pixels at a time: the same integer
 // arithmetic (and float edge coverage) as the one-pixel path, so both give the same pixels.
@@ -172,6 +169,8 @@ __attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int 
         else _mm256_maskstore_epi32(reinterpret_cast<int*>(out), keep, result);
     }
 }
+
+namespace {
 #endif
 
 #if defined(NEMBRA_CANVAS_AVX2)
@@ -188,6 +187,8 @@ __attribute__((target("avx2"))) void Fill32Avx2(uint32_t* p, size_t n, uint32_t 
     for (; n > 0; --n) *p++ = v;
 }
 #endif
+
+}  // namespace
 
 #if defined(__SSE2__)
 // The same bilinear sample, tint and blend with 16-bit lanes, one pixel at a time.
@@ -245,12 +246,10 @@ void BilinearSpanSse2(uint32_t* row, int x, int xe, int32_t fs, int32_t ft, int3
 }
 #endif
 
-}  // namespace
-
 // n copies of v from p on.
 void Fill32(uint32_t* p, size_t n, uint32_t v) {
 #if defined(NEMBRA_CANVAS_AVX2)
-    if (n >= 64 && HasAvx2()) {
+    if (n >= 64 && CpuHasAvx2()) {
         Fill32Avx2(p, n, v);
         return;
     }
@@ -268,21 +267,5 @@ void Fill32(uint32_t* p, size_t n, uint32_t v) {
 #endif
     for (; n > 0; --n) *p++ = v;
 }
-
-#if defined(__SSE2__)
-void BilinearSpan(uint32_t* row, int x, int xe, int32_t fs, int32_t ft, int32_t dfs, int32_t dft, const uint32_t* tex,
-                  int texW, int rx0, int rx1, int ry0, int ry1, unsigned innerW, unsigned innerH,
-                  const pixel::Tint& tint, bool plainTint, bool alpha, const SpanEdges& edge) {
-#if defined(NEMBRA_CANVAS_AVX2)
-    if (HasAvx2() && xe - x >= 4) {
-        BilinearSpanAvx2(row, x, xe, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint, plainTint,
-                         alpha, edge);
-        return;
-    }
-#endif
-    BilinearSpanSse2(row, x, xe, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint, plainTint,
-                     alpha, edge);
-}
-#endif
 
 }  // namespace engine::canvas

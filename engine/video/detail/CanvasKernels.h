@@ -9,7 +9,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define NEMBRA_CANVAS_AVX2 1
+#endif
 
+#include "engine/video/CpuFeatures.h"
 #include "engine/video/PixelOps.h"
 
 namespace engine::canvas {
@@ -64,10 +68,33 @@ inline uint32_t EdgeCoverage(int x, const SpanEdges& e) {
 // The bilinear image span [x, xe) of one row: sample, tint, edge coverage and blend. fs and
 // ft are the 16.16 texel position at x, dfs and dft its step per column; texels come from
 // the region [rx0, rx1) x [ry0, ry1) of a texture texW texels wide, and positions less than
-// innerW and innerH past its corner need no clamping.
-void BilinearSpan(uint32_t* row, int x, int xe, int32_t fs, int32_t ft, int32_t dfs, int32_t dft, const uint32_t* tex,
-                  int texW, int rx0, int rx1, int ry0, int ry1, unsigned innerW, unsigned innerH,
-                  const pixel::Tint& tint, bool plainTint, bool alpha, const SpanEdges& edge);
+// innerW and innerH past its corner need no clamping. One pixel at a time in 16-bit lanes.
+void BilinearSpanSse2(uint32_t* row, int x, int xe, int32_t fs, int32_t ft, int32_t dfs, int32_t dft,
+                      const uint32_t* tex, int texW, int rx0, int rx1, int ry0, int ry1, unsigned innerW,
+                      unsigned innerH, const pixel::Tint& tint, bool plainTint, bool alpha, const SpanEdges& edge);
+#if defined(NEMBRA_CANVAS_AVX2)
+// The same, eight pixels at a time, with the same integer arithmetic (and float edge
+// coverage), so both give the same pixels. Only where the processor has AVX2.
+__attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int xe, int32_t fs, int32_t ft, int32_t dfs,
+                                                      int32_t dft, const uint32_t* tex, int texW, int rx0, int rx1,
+                                                      int ry0, int ry1, unsigned innerW, unsigned innerH,
+                                                      const pixel::Tint& tint, bool plainTint, bool alpha,
+                                                      const SpanEdges& edge);
+#endif
+
+inline void BilinearSpan(uint32_t* row, int x, int xe, int32_t fs, int32_t ft, int32_t dfs, int32_t dft,
+                         const uint32_t* tex, int texW, int rx0, int rx1, int ry0, int ry1, unsigned innerW,
+                         unsigned innerH, const pixel::Tint& tint, bool plainTint, bool alpha, const SpanEdges& edge) {
+#if defined(NEMBRA_CANVAS_AVX2)
+    if (CpuHasAvx2() && xe - x >= 4) {
+        BilinearSpanAvx2(row, x, xe, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint, plainTint,
+                         alpha, edge);
+        return;
+    }
+#endif
+    BilinearSpanSse2(row, x, xe, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint, plainTint,
+                     alpha, edge);
+}
 #endif
 
 }  // namespace engine::canvas
