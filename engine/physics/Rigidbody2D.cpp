@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/Box2DBridge.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
 namespace {
-b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
-Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
 
 // A value that is not a number would poison the whole simulation.
 bool Usable(const Rigidbody2D& rb, Vec2 v, const char* what) {

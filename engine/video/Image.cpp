@@ -130,7 +130,8 @@ int Image::LevelCount() const {
 int Image::LevelFor(float drawnPixels) const {
     const float side = static_cast<float>(std::max(width_, height_));
     if (!(drawnPixels > 0) || drawnPixels * 2.0f > side) return 0;
-    const int level = static_cast<int>(std::floor(std::log2(side / drawnPixels)));
+    // Far past the smallest level for a drawing of a tiny fraction of a pixel.
+    const int level = static_cast<int>(std::floor(std::log2(std::min(side / drawnPixels, 1e9f))));
     return std::clamp(level, 0, LevelCount() - 1);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/video/Canvas.h"
@@ -295,4 +297,96 @@ TEST(Canvas, SharpTurnsFillOnceWithoutHolesOrSpikes) {
     EXPECT_EQ(c.GetPixel(70, 50).a, 0.0f);          // no mitre spike past the turn
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x) ASSERT_LE(c.GetPixel(x, y).a, 0.5f + kTol) << x << "," << y;
+}
+
+// Sizes, positions and colours reach the canvas from level files and game code. None of them
+// may take a float-to-int conversion or a fixed-point step out of range (the sanitizer build
+// turns such a fault into a failure), and a drawing that is not a number draws nothing.
+TEST(Canvas, OutOfRangeInputsDrawSafely) {
+    auto img = Image::Create(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) img->SetPixel(x, y, Color::White());
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    ImageDrawOptions nearest;
+    nearest.filter = ImageFilter::Nearest;
+    ImageDrawOptions nanSource;
+    nanSource.source = {nan, 0, 8, 8};
+    ImageDrawOptions nanTint;
+    nanTint.tint = {nan, 1, 1, nan};
+    struct Case {
+        const char* what;
+        std::function<void(Canvas&)> draw;
+        float maxArea;  // what may be covered, in pixels
+    };
+    const std::vector<Case> cases = {
+        // An image thousands of times smaller than a pixel across one side steps tens of
+        // thousands of texels per column: a camera showing a million world units does this.
+        // It shows as a line one pixel wide at most.
+        {"image far thinner than a pixel",
+         [&](Canvas& c) {
+             c.DrawImage(*img, Rect{10.49995f, 4, 1e-4f, 10});
+         },
+         10},
+        {"thin image, nearest texel",
+         [&](Canvas& c) {
+             c.DrawImage(*img, Rect{10.49995f, 4, 1e-4f, 10}, nearest);
+         },
+         10},
+        {"thin image, short and wide",
+         [&](Canvas& c) {
+             c.DrawImage(*img, Rect{2, 10.49995f, 20, 1e-4f});
+         },
+         20},
+        {"image quad not a number",
+         [&](Canvas& c) {
+             c.DrawImage(*img, Affine2{nan, 0, 0, 4, 8, 8});
+         },
+         0},
+        {"image quad beyond the float range",
+         [&](Canvas& c) {
+             c.DrawImage(*img, Affine2{inf, 0, 0, 4, 8, 8});
+         },
+         0},
+        {"image source not a number",
+         [&](Canvas& c) {
+             c.DrawImage(*img, Rect{4, 4, 8, 8}, nanSource);
+         },
+         0},
+        {"image tint not a number",
+         [&](Canvas& c) {
+             c.DrawImage(*img, Rect{4, 4, 8, 8}, nanTint);
+         },
+         0},
+        {"colour not a number",
+         [&](Canvas& c) {
+             c.FillRect({4, 4, 8, 8}, {nan, nan, nan, nan});
+         },
+         0},
+        // A gradient a millionth of a unit long puts its parameter far outside 0..1 a pixel away.
+        {"gradient over a tiny length",
+         [&](Canvas& c) {
+             c.FillGradient({4, 4, 8, 1e-6f}, Color::Black(), Color::White(), GradientDirection::Vertical);
+         },
+         16},
+        {"gradient ends not a number",
+         [&](Canvas& c) {
+             LinearGradient g;
+             g.fromPoint = {nan, 0};
+             g.toPoint = {1, nan};
+             c.FillPolygon(std::vector<Vec2>{{4, 4}, {12, 4}, {12, 12}}, g);
+         },
+         33},
+        // An edge so flat that its slope is no number.
+        {"edge flatter than the float range",
+         [&](Canvas& c) {
+             c.FillPolygon(std::vector<Vec2>{{0, 0}, {20, 1e-44f}, {20, 20}}, Color::White());
+         },
+         201},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Canvas c(32, 32);
+        k.draw(c);
+        EXPECT_LE(CoveredArea(c), k.maxArea);
+    }
 }

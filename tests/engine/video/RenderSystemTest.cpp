@@ -375,6 +375,31 @@ TEST_F(RenderTest, RingRendererDrawsItsBandAndArc) {
     EXPECT_EQ(At({0, -2.5f}), Color(0, 0, 0, 1));
 }
 
+// A level may set the camera to show a million world units: every sprite, line and ring is
+// then far smaller than a pixel, and the frame is the background with specks and hairlines.
+TEST_F(RenderTest, AHugeCameraViewDrawsSpecksAndHairlinesAtMost) {
+    camera->SetOrthographicSize(1e6f);
+    // Tall and thin: a ten-thousandth of a pixel across, ten pixels high.
+    for (int i = 0; i < 5; ++i) {
+        auto* r = AddSprite({i * 1e5f - 2e5f, i * 1e4f}, {1, 1, 1, 1});
+        r->transform().SetLocalScale({1, 1e5f, 1});
+    }
+    Object* o = Object::Create("ring");
+    auto* ring = o->AddComponent<RingRenderer>();
+    ring->SetInnerRadius(2);
+    ring->SetOuterRadius(3);
+    auto* line = Object::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions(std::vector<Vec3>{{-10, 0, 0}, {10, 5, 0}});
+    render.DrawFrame();
+    const Canvas& frame = video.Frame();
+    float lit = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) lit += frame.GetPixel(x, y).r;
+    // Each sprite a faint line one pixel wide, the ring and the line specks.
+    EXPECT_LT(lit, 5 * 10.0f + 2.0f);
+    EXPECT_EQ(frame.GetPixel(0, 0), Color(0, 0, 0, 1));
+}
+
 TEST_F(RenderTest, CutoffShowsTheBottomPartOfASprite) {
     auto* r = AddSprite({0, 0}, {1, 1, 1, 1});
     r->transform().SetLocalScale({2, 2, 1});

@@ -1,6 +1,7 @@
 #pragma once
 // Exact distance, overlap and sweep tests on the simulation's shapes. Box2D pads polygons
 // and segments with a thin skin for its contact solver; these tests use the true outline.
+// Internal to the physics layer.
 #include <box2d/box2d.h>
 
 namespace engine::shape_geometry {

@@ -1,14 +1,19 @@
 #pragma once
 // The engine system behind Physics2D and the physics components: owns the Box2D world,
 // keeps the registry of bodies and colliders, runs the physics step and tracks the
-// overlapping pairs that trigger and collision callbacks are derived from. Only the
-// physics layer uses this header.
+// overlapping pairs that trigger and collision callbacks are derived from. Internal to the
+// physics layer; game code uses Physics2D and the components.
+//
+// Its work is spread over one file per part: PhysicsWorld.cpp (settings, sync and step),
+// PhysicsWorldBodies.cpp, PhysicsWorldColliders.cpp, PhysicsWorldContacts.cpp (triggers and
+// collisions) and PhysicsWorldQueries.cpp.
 #include <box2d/box2d.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -167,5 +172,28 @@ private:
     std::vector<Collider2D*> hits_;
     std::vector<RaycastHit2D> casts_;
 };
+
+inline bool PhysicsWorld::Live(const Rigidbody2D& rb) const {
+    return rb.registered_ && rb.active_ && rb.simulated_ && rb.IsAlive();
+}
+
+inline bool PhysicsWorld::Live(const Collider2D& c) const {
+    if (!c.registered_ || !c.built_ || c.fixtures_.empty()) return false;
+    const b2Body* body = c.attached_ ? c.attached_->body_ : c.ownBody_;
+    return body && body->IsEnabled();
+}
+
+template <class F>
+void PhysicsWorld::Query(const b2AABB& box, F&& onFixture) {
+    struct Callback final : b2QueryCallback {
+        std::remove_reference_t<F>* fn;
+        bool ReportFixture(b2Fixture* f) override {
+            (*fn)(f);
+            return true;
+        }
+    } cb;
+    cb.fn = &onFixture;
+    World().QueryAABB(&cb, box);
+}
 
 }  // namespace engine

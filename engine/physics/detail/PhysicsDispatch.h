@@ -1,5 +1,6 @@
 #pragma once
-// The physics layer's door to the protected physics callbacks of Component.
+// The physics layer's door to the protected physics callbacks of Component. Internal to the
+// physics layer.
 #include "engine/scene/Component.h"
 
 namespace engine {
