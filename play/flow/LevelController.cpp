@@ -183,6 +183,8 @@ void LevelController::PrepareLevelView(bool firstTime) {
     if (engine::VirtualCamera* cam = vcam.Get()) {
         if (engine::TargetGroup* group = targetGroup.Get()) cam->SetFollow(group);
         if (engine::Confiner* confiner = ConfinerOf(cam)) confiner->SetEnabled(true);
+        // The camera area keeps the view on the level, never at the cost of the player.
+        cam->SetKeepFollowInView(true);
         cam->SetScreenY(0.675f);
     }
     SetFadeActive(true);
