@@ -100,6 +100,8 @@ Vec2 VirtualCamera::KeepInView(const Object& target, Vec2 position, Vec2 half) c
     } else {
         min = max = target.transform().Position().xy() + followOffset_;
     }
+    min -= Vec2{keepFollowMargin_, keepFollowMargin_};
+    max += Vec2{keepFollowMargin_, keepFollowMargin_};
     const auto axis = [](float c, float lo, float hi, float h) {
         // Centres that keep [lo, hi] inside [c - h, c + h]; the middle when it is too wide.
         const float from = hi - h, to = lo + h;

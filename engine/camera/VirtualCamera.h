@@ -56,6 +56,9 @@ public:
     // The confiner gives way where it would push the followed target off the screen.
     bool KeepFollowInView() const { return keepFollowInView_; }
     void SetKeepFollowInView(bool on) { keepFollowInView_ = on; }
+    // Room kept on screen around what KeepFollowInView keeps (world units).
+    float KeepFollowMargin() const { return keepFollowMargin_; }
+    void SetKeepFollowMargin(float units) { keepFollowMargin_ = units > 0 ? units : 0; }
 
     // The lens: half the visible height in world units, when group framing does not zoom.
     float OrthographicSize() const { return orthographicSize_; }
@@ -107,6 +110,7 @@ private:
     float minOrthographicSize_ = 1.0f, maxOrthographicSize_ = 5000.0f;
     float zoomDamping_ = 1.0f;
     bool keepFollowInView_ = false;
+    float keepFollowMargin_ = 0.0f;
 
     CameraState state_;
     Vec2 framedPosition_;  // before the confiner

@@ -292,3 +292,16 @@ TEST_F(ConfinerTest, KeepingAGroupInViewHoldsItsBoundsOrItsFirstMemberWhenTheyDo
     EXPECT_GE(CameraXY().x + w, 41.0f - 1e-3f);
     EXPECT_LE(CameraXY().x - w, 39.0f + 1e-3f);
 }
+
+TEST_F(ConfinerTest, TheKeptTargetCarriesItsMarginOntoTheScreen) {
+    vcam->SetKeepFollowInView(true);
+    vcam->SetKeepFollowMargin(2.0f);
+    const float w = 5.0f * 9.0f / 16.0f;
+    confiner->SetBoundingBox({-20, -30}, {20, 30});
+    Goto({100, 0, 0});
+    EXPECT_NEAR(CameraXY().x, 100 + 2 - w, 1e-3f);  // the margin beyond the target in view
+    // A margin wider than the view centres the view on the target.
+    vcam->SetKeepFollowMargin(10.0f);
+    Goto({100, 0, 0});
+    EXPECT_NEAR(CameraXY().x, 100.0f, 1e-3f);
+}
