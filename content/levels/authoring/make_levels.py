@@ -632,7 +632,7 @@ def level7():
              [10, 10, 16.5, 16.5, 9, 9, 9, 9])
     L = Level(7, "Level 7: Two Ways", t, 7, k=0.62)
     L.orbit(4, 6.5)
-    L.player["SpeedMultiply"] = 18
+    L.player["SpeedMultiply"] = 19
     L.player["CanDetectForward"] = True
     L.say("Pick your own way past the island.")
     L.say("The camera follows you to the next part.")
@@ -641,8 +641,8 @@ def level7():
     L.island(104, 22, 3.5, lat=0.0, shade=1)
     L.pillar(150, 6.0, 1.6)
     L.pillar(172, -5.0, 1.5)
-    L.gap(192, 5.8, 8)
-    L.gap(228, 5.8, 8, lat=-2.0)
+    L.gap(192, 6.0, 8)
+    L.gap(228, 6.0, 8, lat=-1.0)
     L.spike(254, 1, 3.8, 8)
     L.spike(264, -1, 3.8, 8)
     L.text(36, 0, "a light shows what lies ahead", 1.0)
