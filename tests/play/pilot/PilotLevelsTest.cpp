@@ -90,26 +90,14 @@ PilotRun::Result FlyLevel(int level) {
     return r;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // Every shipped level on its own, from its Play button, as a player would fly it: won,
 // the bar nearly full at the win (the score follows the route to the target zone), no
-// satellite lost, and the centre on screen in every frame after the fly-through.
+// satellite lost, and the centre and its satellites on screen in every frame after the
+// fly-through.
 class PilotEveryLevelTest : public PilotLevelsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PilotEveryLevelTest, WinsCleanlyWithAFullBarAndTheCentreAlwaysOnScreen) {
-    // A level flown in the sanitizer's build takes minutes; the optimised build flies them.
-    if (kSanitized) GTEST_SKIP() << "too slow under the sanitizer";
+    // Half a minute at most in the sanitizer's build, a few seconds in the optimised one.
     const int level = GetParam();
     const PilotRun::Result r = FlyLevel(level);
     std::printf("%s%s\n", kTableHead, TableLine(level, r).c_str());
@@ -117,6 +105,7 @@ TEST_P(PilotEveryLevelTest, WinsCleanlyWithAFullBarAndTheCentreAlwaysOnScreen) {
     EXPECT_GE(r.bar, 0.9f) << Describe(r);
     EXPECT_EQ(r.satellites, r.satellitesAtStart) << Describe(r);
     EXPECT_EQ(r.offScreen, 0.0f) << Describe(r);
+    EXPECT_EQ(r.satellitesOffScreen, 0.0f) << Describe(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, PilotEveryLevelTest, ::testing::Range(1, LevelSceneBuilder::kLevelCount + 1),
