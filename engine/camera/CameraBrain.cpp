@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Object.h"
 
@@ -60,6 +61,12 @@ void CameraBrain::ManualUpdate(float dt) {
                                 ? blendElapsed_ / blendDuration_
                                 : 1.0f;
         output_ = CameraState::Lerp(fromState_, output_, blendUsed_.Weight(share));
+        // A camera that keeps its target on screen keeps it so while it is blended in, too.
+        if (Object* target = next->Follow(); target && next->keepFollowInView_) {
+            const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+            const float size = output_.orthographicSize;
+            output_.position = next->KeepInView(*target, output_.position, {size * aspect, size});
+        }
         if (share >= 1.0f) {
             blending_ = false;
             from_.Reset();

@@ -3,7 +3,8 @@
 // (position and orthographic size) every LateUpdate. When the live camera changes it
 // blends from where the camera was to the new one over the blend time; with no virtual
 // camera live it leaves the camera alone, and the first camera to go live after that is
-// cut to. The real camera keeps its own z.
+// cut to. A camera blended in that keeps its follow target in view (KeepFollowInView)
+// keeps it so during the blend as well. The real camera keeps its own z.
 #include "engine/camera/CameraState.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"

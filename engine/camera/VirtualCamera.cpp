@@ -80,6 +80,36 @@ Confiner* VirtualCamera::ActiveConfiner() const {
     return c && c->Enabled() ? c : nullptr;
 }
 
+Vec2 VirtualCamera::KeepInView(const Object& target, Vec2 position, Vec2 half) const {
+    // What must stay on screen: the group's bounds when they fit the view, else the room
+    // around its first member (the one the group is about); a plain target's point.
+    Vec2 min, max;
+    if (const TargetGroup* group = target.GetComponent<TargetGroup>(); group && !group->IsEmpty()) {
+        const TargetGroup::Bounds b = group->BoundingBox();
+        min = b.min;
+        max = b.max;
+        const Vec2 size = b.Size();
+        if (size.x > 2.0f * half.x || size.y > 2.0f * half.y) {
+            const Object* first = group->Target(0);
+            if (!first) return position;
+            const Vec2 at = first->transform().Position().xy();
+            const float r = std::max(0.0f, group->Radius(0));
+            min = at - Vec2{r, r};
+            max = at + Vec2{r, r};
+        }
+    } else {
+        min = max = target.transform().Position().xy() + followOffset_;
+    }
+    min -= Vec2{keepFollowMargin_, keepFollowMargin_};
+    max += Vec2{keepFollowMargin_, keepFollowMargin_};
+    const auto axis = [](float c, float lo, float hi, float h) {
+        // Centres that keep [lo, hi] inside [c - h, c + h]; the middle when it is too wide.
+        const float from = hi - h, to = lo + h;
+        return from <= to ? std::clamp(c, from, to) : 0.5f * (lo + hi);
+    };
+    return {axis(position.x, min.x, max.x, half.x), axis(position.y, min.y, max.y, half.y)};
+}
+
 void VirtualCamera::UpdateState(float dt) {
     const float aspect = Aspect();
     const bool snap = snap_;
@@ -117,7 +147,9 @@ void VirtualCamera::UpdateState(float dt) {
     if (Confiner* confiner = ActiveConfiner()) {
         if (snap) confiner->SnapNextConfine();
         const float size = state_.orthographicSize;
-        state_.position += confiner->Confine(framedPosition_, {size * aspect, size}, dt);
+        const Vec2 half{size * aspect, size};
+        state_.position += confiner->Confine(framedPosition_, half, dt);
+        if (target && keepFollowInView_) state_.position = KeepInView(*target, state_.position, half);
     }
     if (target) {
         const Vec3 p = transform().Position();

@@ -11,7 +11,10 @@
 // in seconds to close 99 % of a gap. A followed object that carries a TargetGroup is
 // framed as a group, and with group framing the lens zooms so that the group's bounds
 // fill GroupFramingSize of the view. A Confiner on the same object, while enabled, keeps
-// the view inside its shape. A camera that follows writes its result to its transform.
+// the view inside its shape; with KeepFollowInView it never pushes the followed target
+// off the screen for that: a group's bounds stay in view (or, when they are larger than
+// the view, the room around its first member), a plain target's point. A camera that
+// follows writes its result to its transform.
 #include <algorithm>
 #include <vector>
 
@@ -50,6 +53,13 @@ public:
     Vec2 FollowOffset() const { return followOffset_; }
     void SetFollowOffset(Vec2 offset) { followOffset_ = offset; }
 
+    // The confiner gives way where it would push the followed target off the screen.
+    bool KeepFollowInView() const { return keepFollowInView_; }
+    void SetKeepFollowInView(bool on) { keepFollowInView_ = on; }
+    // Room kept on screen around what KeepFollowInView keeps (world units).
+    float KeepFollowMargin() const { return keepFollowMargin_; }
+    void SetKeepFollowMargin(float units) { keepFollowMargin_ = units > 0 ? units : 0; }
+
     // The lens: half the visible height in world units, when group framing does not zoom.
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size > 1e-4f ? size : 1e-4f; }
@@ -86,6 +96,8 @@ protected:
 private:
     friend class CameraBrain;
     Confiner* ActiveConfiner() const;
+    // The view centre nearest to position that keeps the followed target on screen.
+    Vec2 KeepInView(const Object& target, Vec2 position, Vec2 half) const;
 
     int priority_ = 10;
     Handle<Object> follow_;
@@ -97,6 +109,8 @@ private:
     float groupFramingSize_ = 0.8f;
     float minOrthographicSize_ = 1.0f, maxOrthographicSize_ = 5000.0f;
     float zoomDamping_ = 1.0f;
+    bool keepFollowInView_ = false;
+    float keepFollowMargin_ = 0.0f;
 
     CameraState state_;
     Vec2 framedPosition_;  // before the confiner

@@ -227,10 +227,16 @@ void FairyController::Move(int index) {
         return;
     }
     // Marked before the tween plays, so the first waypoint report already sees it.
+    const bool first = activeIndex < 1;
     activeIndex = index;
     pathTween.Play();
     if (FairyWaypoint* w = Waypoint(index)) w->SetAsTargetZone();
     if (index == pathLenght) canKill = true;
+    // From the first move on the waypoints count. A centre that got to one earlier and is
+    // still inside it has reached it now: it will not enter it again.
+    if (first)
+        for (int i = 1; i <= pathLenght; ++i)
+            if (FairyWaypoint* w = Waypoint(i)) w->EnterIfCentreInside();
 }
 
 void FairyController::OnWaypointChange(int i) {
@@ -275,10 +281,10 @@ void FairyController::OnPlayerReached(int playerIndex) {
     }
     FairyWaypoint* from = Waypoint(activeIndex);
     FairyWaypoint* to = Waypoint(activeIndex + 1);
-    // At the last waypoint there is no segment to open and nowhere to fly.
-    if (!from || !to) return;
-    LevelPath(PositionOf(*from), PositionOf(*to));
-    if (playerIndex + 1 <= pathLenght) GoTo(playerIndex + 1);
+    // At the last waypoint there is no segment to open; the move still runs, so the lines
+    // left are spoken (the move itself then finds no route point to fly to).
+    if (from && to) LevelPath(PositionOf(*from), PositionOf(*to));
+    GoTo(playerIndex + 1);
 }
 
 void FairyController::ResetWayPoints() {

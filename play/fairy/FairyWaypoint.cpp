@@ -9,6 +9,10 @@
 
 namespace ProjectNembra {
 
+namespace {
+constexpr const char* kCentreTag = "Center";
+}  // namespace
+
 void FairyWaypoint::Awake() {
     if (!fairyController) fairyController = engine::Object::FindObjectOfType<FairyController>();
     if (!playerController) playerController = engine::Object::FindObjectOfType<PlayerController>();
@@ -16,7 +20,24 @@ void FairyWaypoint::Awake() {
 }
 
 void FairyWaypoint::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Center")) return;
+    if (!other.gameObject().CompareTag(kCentreTag)) return;
+    Entered();
+}
+
+void FairyWaypoint::EnterIfCentreInside() {
+    engine::BoxCollider2D* box = col.Get();
+    PlayerController* player = playerController.Get();
+    if (!box || !box->Enabled() || !player || isReached) return;
+    engine::Object* centre = engine::Object::FindWithTag(kCentreTag);
+    if (!centre) return;
+    engine::Collider2D* body = centre->GetComponent<engine::Collider2D>();
+    if (!body || !body->Enabled()) return;
+    // The box's point nearest the centre lies in the centre's shape exactly when the two
+    // overlap (it is the centre itself when that stands inside the box).
+    if (body->OverlapPoint(box->ClosestPoint(centre->transform().Position().xy()))) Entered();
+}
+
+void FairyWaypoint::Entered() {
     PlayerController* player = playerController.Get();
     if (!player || player->isFinished || isReached) return;
     if (FairyController* fairy = fairyController.Get()) {

@@ -51,6 +51,9 @@ public:
     void SetAsTargetZone();
     // Puts m_TargetPosition into the fairy's route, while the fairy still has it as edited.
     void UpdateFairyPosition();
+    // Counts as an entry when the centre stands inside the trigger now (for a waypoint that
+    // has just begun to count while the centre was already in it).
+    void EnterIfCentreInside();
     // The waypoint's transform as nextWaypoint (nullptr for none).
     void SetNextWaypoint(engine::Transform* next);
 
@@ -59,6 +62,7 @@ protected:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
+    void Entered();
     // Replaces the object's 2D colliders by a trigger box of width x height at the offset.
     void CreateBox();
     void Re() { m_TargetPosition = {}; }

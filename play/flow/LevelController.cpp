@@ -46,6 +46,10 @@ using ZelkoraAddOns::Database;
 
 namespace {
 
+// World units kept on screen beyond the camera group's own room round the player: a
+// touched satellite's jump (2), its collider (1) and the camera lead (2.5), less a little.
+constexpr float kSatelliteRoom = 4.5f;
+
 engine::SpriteRenderer* FadeRenderer() {
     engine::Object* fade = Gaming::fadeView.Get();
     return fade ? fade->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -185,6 +189,11 @@ void LevelController::PrepareLevelView(bool firstTime) {
     if (engine::VirtualCamera* cam = vcam.Get()) {
         if (engine::TargetGroup* group = targetGroup.Get()) cam->SetFollow(group);
         if (engine::Confiner* confiner = ConfinerOf(cam)) confiner->SetEnabled(true);
+        // The camera area keeps the view on the level, never at the cost of the player: the
+        // room round the camera lead that the group keeps, and beyond it the satellites'
+        // jump and colliders and the lead itself.
+        cam->SetKeepFollowInView(true);
+        cam->SetKeepFollowMargin(kSatelliteRoom);
         cam->SetScreenY(0.675f);
     }
     SetFadeActive(true);

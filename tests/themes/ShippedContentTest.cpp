@@ -2,6 +2,7 @@
 // single error line, and the data holds what the painter, the market and the palette choice
 // rely on.
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -67,6 +68,33 @@ TEST_F(ShippedContentTest, PalettesLoadAndHaveWhatPaintingNeeds) {
         }
     }
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// Deadly walls take the palette's error colour and the fairy says "Red is deadly.": in
+// every palette that colour must read as red, not pink or orange.
+TEST_F(ShippedContentTest, EveryPalettesErrorColourReadsAsRed) {
+    ColorOrganizer o = ColorOrganizer::Load("catalogues/palettes.json");
+    for (bool dark : {true, false}) {
+        for (const ColorPath& entry : dark ? o.darkPalettes : o.lightPalettes) {
+            SCOPED_TRACE(entry.path);
+            auto p = ColorPalette::Load(entry.path);
+            ASSERT_NE(p, nullptr);
+            const engine::Color c = p->ErrorColor;
+            const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+            ASSERT_GT(hi - lo, 0.0f) << c;
+            // Hue in degrees, -180..180 with red at 0 (red is the largest channel).
+            EXPECT_EQ(hi, c.r) << c;
+            const float hue = 60.0f * (c.g - c.b) / (hi - lo);
+            EXPECT_GE(hue, -8.0f) << c;  // toward pink and rose beyond
+            EXPECT_LE(hue, 8.0f) << c;   // toward orange beyond
+            // Saturated (HSL) and neither too dark nor washed out.
+            const float light = 0.5f * (hi + lo);
+            const float sat = (hi - lo) / (1.0f - std::fabs(2.0f * light - 1.0f));
+            EXPECT_GE(sat, 0.55f) << c;
+            EXPECT_GE(light, 0.4f) << c;
+            EXPECT_LE(light, 0.75f) << c;
+        }
+    }
 }
 
 TEST_F(ShippedContentTest, StylesLoadAndMatchTheirEntries) {

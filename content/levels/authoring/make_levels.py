@@ -75,6 +75,40 @@ def obstacle_dist(o, p):
     return min(seg_dist(p, pts[i], pts[(i + 1) % len(pts)]) for i in range(len(pts)))
 
 
+def pull_factor(count, pulling):
+    """The pull rule's force factor for `pulling` of `count` satellites."""
+    if count <= 0 or pulling <= 0 or pulling > count:
+        return 0
+    if count == 1:
+        return 1
+    if 2 * pulling <= count:
+        return 0
+    return count - 1 if pulling == count else 2 * pulling - count
+
+
+def top_speed(count, speed_multiply):
+    """The fastest the centre flies (units per second) with `count` satellites spread round
+    their orbit: the best group's force over the body's drag (mass count + 0.5, drag 0.75
+    of the mass), with a quarter more for satellites that swing out of the even spread."""
+    mass = count + 0.5
+    best = 0.0
+    for p in range(1, count + 1):
+        spread = 1.0 if count == 1 else abs(math.sin(p * math.pi / count) / math.sin(math.pi / count))
+        best = max(best, speed_multiply * pull_factor(count, p) * spread / (0.75 * mass * mass))
+    return best * 1.3
+
+
+# The level attempt goes live 3.5 s after Play; the fairy starts when the fly-through
+# (its duration + its 0.5 s delay + 0.5 s) has run from 5 s, and makes its first move its
+# first lines' delays + 4 s later.
+LIVE_AT = 3.5
+FLY_DELAY = 0.5
+
+
+def first_move_at(fly_duration, first_lines):
+    return 5.0 + fly_duration + FLY_DELAY + 0.5 + sum(first_lines) + 4.0
+
+
 class Tube:
     def __init__(self, pts, widths):
         assert len(pts) == len(widths) and len(pts) >= 2
@@ -271,8 +305,42 @@ class Level:
         s = self.k * s
         self.pending.append((s, lat))
 
+    def speed_multiply(self):
+        return self.player.get("SpeedMultiply", 15)
+
+    def fly_duration(self):
+        return round(min(5.0, max(2.5, self.target_s / 60.0)), 2)
+
+    def first_gate_s(self):
+        """The nearest the first gate may be: the centre flying flat out from the moment the
+        attempt is live must not get there before the fairy's first move (its box reaches
+        1 unit back; 2 more for luck)."""
+        lines = [line["delay"] for line in self.idoms[0]["list"]] if self.idoms else []
+        wait = first_move_at(self.fly_duration(), lines) - LIVE_AT
+        return self.born_s + top_speed(len(self.satellites), self.speed_multiply()) * wait + 3.0
+
     def place_waypoints(self):
-        for s, lat in self.pending:
+        first = self.first_gate_s()
+        gates = sorted(self.pending)
+        assert gates and gates[0][0] >= first, \
+            "level %d: the first gate at %.1f is within reach before the fairy moves (%.1f)" % (
+                self.n, gates[0][0] if gates else -1, first)
+        # Nor may the centre get to a gate before the fairy has moved on to it: after gate i
+        # the fairy speaks group i (its delays + 4 s) or waits 3 s. A gate that comes too
+        # soon is left out. The last gate is the target zone's: the last scoring leg ends
+        # there (just before its ring, so that the gate comes first on the way).
+        top = top_speed(len(self.satellites), self.speed_multiply())
+        last = (self.target_s - 2.6, 0.0)
+        kept = [gates[0]]
+        for s, lat in [g for g in gates[1:] if g[0] < last[0]] + [last]:
+            i = len(kept)
+            wait = sum(line["delay"] for line in self.idoms[i]["list"]) + 4.0 if i < len(self.idoms) else 3.0
+            if s - kept[-1][0] >= top * wait + 3.0:
+                kept.append((s, lat))
+            elif (s, lat) == last:
+                kept[-1] = last  # the target zone's gate takes the place of the one before it
+        assert len(kept) >= 2, "level %d: one gate only" % self.n
+        for s, lat in kept:
             self._place(s, lat)
 
     def _place(self, s, lat):
@@ -281,7 +349,8 @@ class Level:
             best = None
             k = -w
             while k <= w:
-                r = min(self.room(add(p, mul(n, k))), 7.0)
+                # Enough room is enough: then the gate keeps to the middle of the way.
+                r = min(self.room(add(p, mul(n, k))), 6.5)
                 key = (round(r * 4), -abs(k))
                 if best is None or key > best[0]:
                     best = (key, k)
@@ -291,7 +360,7 @@ class Level:
         self.waypoints.append({
             "Index": len(self.waypoints) + 1,
             "position": r2(pos),
-            "width": 2,
+            "width": 1.2,
             "height": round(2 * w, 2),
             "rotation": round(math.degrees(math.atan2(d[1], d[0])), 2),
             # The box is centred on the centre line, across the whole tube.
@@ -346,7 +415,7 @@ class Level:
         pos = self.t.wall_point(s, side, -0.5)
         direction = math.degrees(math.atan2(-side * n[1], -side * n[0]))
         self.lava.append({"position": r2(pos), "direction": round(direction, 2), "StartDelay": start,
-                          "WorkTime": work, "WaitTime": wait, "speed": round(2 * w / 1.6, 2), "lifetime": 1.6})
+                          "WorkTime": work, "WaitTime": wait, "speed": 2.0, "lifetime": 1.0, "spread": 1.0})
 
     def decorate(self, count):
         for _ in range(count):
@@ -361,8 +430,9 @@ class Level:
                                      "shade": self.rng.choice([2, 3])})
 
     # ---- satellites --------------------------------------------------------
-    def orbit(self, count, time, yoyo_every=0):
-        """count satellites: the own one and count - 1 with routes spread round the circle."""
+    def orbit(self, count, time, yoyo_every=0, long_path=()):
+        """count satellites: the own one and count - 1 with routes spread round the circle;
+        those numbered in long_path (1..count-1) fly the outer orbit."""
         sats = [{"isMine": True}]
         for k in range(1, count):
             # The own satellite rests at a quarter turn (90 degrees); the others start spread
@@ -376,6 +446,8 @@ class Level:
                 ring = [(start + 2 * j) % 24 for j in range(12)]
                 sats.append({"pathOrganizer": {"Name": "ring %d" % k, "Movement": ring},
                              "closePath": True, "travelMode": "Incremental", "_AnimationTime": time})
+            if k in long_path:
+                sats[-1]["IsForShortPath"] = False
         self.satellites = sats
 
     # ---- output ------------------------------------------------------------
@@ -389,7 +461,7 @@ class Level:
             if t.s[i] < self.target_s:
                 wps.append(r2(t.c[i]))
         wps.append(r2(born))
-        fly = round(min(9.0, max(2.5, self.target_s / 40.0)), 2)
+        fly = self.fly_duration()
         data = {
             "scene": "Level%d" % self.n,
             "LevelName": self.name,
@@ -399,8 +471,11 @@ class Level:
             "player": {**self.player, "satellites": self.satellites},
             "targetZone": {"position": r2(target), "radius": 2.2},
             "fairy": {"position": r2(add(born, (0, 5))), "waypoints": self.waypoints, "Idoms": self.idoms},
-            "dollyPath": {"wps": wps, "duration": fly, "delay": 0.5},
-            "confiners": [{"name": "tube", "points": [r2(q) for q in t.outline()]}],
+            "dollyPath": {"wps": wps, "duration": fly, "delay": FLY_DELAY},
+            # The camera area: the box round the level. The view (22.5 x 40) fits it
+            # everywhere, so it holds the view on the level without pushing it off the
+            # player in the bends.
+            "confiners": [{"name": "level", "points": box_points(t.outline())}],
             "obstacles": self.obstacles,
         }
         if self.change_confiner:
@@ -413,6 +488,12 @@ class Level:
         with open(os.path.join(OUT, "Level%d.json" % self.n), "w") as f:
             f.write(dumps(data))
             f.write("\n")
+
+
+def box_points(points, margin=0.0):
+    x0, x1 = min(q[0] for q in points) - margin, max(q[0] for q in points) + margin
+    y0, y1 = min(q[1] for q in points) - margin, max(q[1] for q in points) + margin
+    return [r2(q) for q in ((x0, y0), (x1, y0), (x1, y1), (x0, y1))]
 
 
 def dumps(data):
@@ -437,141 +518,144 @@ def dumps(data):
 
 # ---------------------------------------------------------------------------
 # The thirteen levels. Up is +y; the player is born near the origin.
+#
+# Each level is a flight of about half a minute to a minute and a half. The first gate
+# lies beyond what the centre can reach before the fairy's first move (Level.first_gate_s)
+# and the last gate is the target zone. Later levels are harder by precision: a stronger
+# pull (SpeedMultiply), narrower gaps, deadly walls and spikes, and hazards beside the way.
+# Hazards (lava, bombs, dark holes, windmills) stand in pockets beside the racing line.
 
 def level1():
-    t = Tube([(0, -10), (0, 70)], [14, 14])
+    t = Tube([(0, -10), (0, 80)], [14, 14])
     L = Level(1, "Level 1: Into The Origin", t, 1)
-    L.orbit(3, 9.0)
-    L.waypoint(30)
-    L.waypoint(50)
+    # One moon flies the wide orbit: there is room for it all the way.
+    L.orbit(3, 9.0, long_path=(2,))
     L.say("Hello, little star!", "Touch two of your moons at once to fly.", "Follow me up there.")
     L.say("Well done!", "The bright ring is your home.")
-    L.text(22, 0, "touch two moons", 1.4)
-    # Rocks by the walls, out of the way.
+    L.waypoint(45)
+    L.text(20, 0, "touch two moons", 1.4)
+    L.text(60, 0, "fly to the ring", 1.2)
     L.pillar(12, -11.5, 1.6, shade=1)
-    L.pillar(44, 11.0, 2.0, shade=2)
-    L.spike(62, -1, 3.0, 9)
+    L.pillar(50, 11.0, 2.0, shade=2)
+    L.spike(64, -1, 3.0, 9)
     L.decorate(20)
     L.build_walls()
     return L
 
 
 def level2():
-    t = Tube([(0, -10), (0, 45), (20, 90), (20, 110)], [13, 13, 12, 12])
+    t = Tube([(0, -10), (0, 50), (22, 88), (22, 112)], [13, 13, 12, 12])
     L = Level(2, "Level 2: First Steps", t, 2)
     L.orbit(3, 8.5)
-    L.waypoint(35)
-    L.waypoint(70)
-    L.waypoint(92)
-    L.pillar(52, 0, 2.5)
     L.say("The way bends here.", "Pull toward where you want to go.")
     L.say("Mind the rock.")
+    L.waypoint(44)
+    L.waypoint(80)
+    L.pillar(62, 0, 2.5)
+    L.text(24, 0, "pull where you want to go", 1.1)
     L.decorate(25)
     L.build_walls()
     return L
 
 
 def level3():
-    t = Tube([(0, -10), (0, 40), (-25, 80), (-25, 110), (0, 150)], [12, 12, 11, 11, 11])
-    L = Level(3, "Level 3: Drifting", t, 3)
+    t = Tube(squeeze([(0, -10), (0, 44), (-25, 80), (-25, 106), (0, 140)], 0.95), [12, 12, 11, 11, 11])
+    L = Level(3, "Level 3: Drifting", t, 3, k=0.95)
     L.orbit(3, 8.0)
-    L.waypoint(30)
-    L.waypoint(64)
-    L.waypoint(100)
-    L.waypoint(128)
-    L.pillar(50, 4.5, 2.0)
-    L.pillar(112, -4.5, 2.0)
-    L.spike(80, 1, 4, 8)
     L.say("Touching a wall costs a moon.", "Your own moon must never touch one.")
     L.say("Left, then right.")
+    for s in (46, 76, 104):
+        L.waypoint(s)
+    L.pillar(60, 4.5, 2.0)
+    L.pillar(110, -4.5, 2.0)
+    L.spike(82, 1, 4, 8)
     L.decorate(30)
     L.build_walls()
     return L
 
 
 def level4():
-    t = Tube([(0, -10), (0, 50), (30, 80), (30, 130), (0, 160), (0, 190)], [11, 11, 10, 10, 10, 10])
-    L = Level(4, "Level 4: The Corridor", t, 4)
+    t = Tube(squeeze([(0, -10), (0, 50), (30, 80), (30, 120), (0, 150), (0, 170)], 0.9), [11, 11, 10, 10, 10, 10])
+    L = Level(4, "Level 4: The Corridor", t, 4, k=0.9)
     L.orbit(4, 8.0)
-    L.waypoint(34)
-    L.waypoint(76)
-    L.waypoint(112)
-    L.waypoint(150)
-    L.waypoint(178)
-    L.spike(60, -1, 4, 8)
-    L.spike(96, 1, 4, 9)
-    L.spike(124, -1, 4, 9)
-    L.gap(162, 6.5, 6)
     L.say("Four moons now.", "Three of them must pull together.")
     L.say("The walls come closer.")
+    for s in (50, 84, 118, 146):
+        L.waypoint(s)
+    L.spike(64, -1, 4, 8)
+    L.spike(96, 1, 4, 9)
+    L.spike(122, -1, 4, 9)
+    L.gap(156, 6.0, 6)
     L.decorate(30)
     L.build_walls()
     return L
 
 
 def level5():
-    t = Tube(squeeze([(0, -10), (0, 40), (35, 75), (35, 115), (-5, 155), (-5, 185), (20, 215), (20, 235)], 0.9),
-             [11, 11, 15, 15, 10, 10, 9.5, 9.5])
-    L = Level(5, "Level 5: Switchback", t, 5, k=0.9)
+    t = Tube(squeeze([(0, -10), (0, 44), (35, 79), (35, 115), (-5, 155), (-5, 180)], 0.85),
+             [12, 12, 15, 15, 11.5, 11.5])
+    L = Level(5, "Level 5: Switchback", t, 5, k=0.85)
     L.orbit(4, 7.5)
-    for s in (30, 70, 118, 150, 196, 232):
-        L.waypoint(s)
-    L.island(98, 14, 2.5)
-    L.gap(143, 6.5, 7)
-    L.spike(174, 1, 3.5, 8)
-    L.spike(186, -1, 3.5, 8)
-    L.pillar(214, 5.0, 1.6)
     L.say("Pass the rock on either side.")
     L.say("Steady through the gap.")
+    for s in (60, 104, 142, 166):
+        L.waypoint(s)
+    L.island(111, 12, 2.0)
+    L.gap(150, 6.7, 7)
     L.decorate(35)
     L.build_walls()
     return L
 
 
 def level6():
-    t = Tube(squeeze([(0, -10), (0, 60), (40, 100), (40, 150), (0, 190), (0, 250)], 0.88), [10, 10, 9.5, 9.5, 9.5, 9.5])
-    L = Level(6, "Level 6: Slalom", t, 6, k=0.88)
+    t = Tube(squeeze([(0, -10), (0, 60), (40, 100), (40, 150), (0, 190), (0, 215)], 0.72), [10, 10, 9.5, 9.5, 9.5, 9.5])
+    L = Level(6, "Level 6: Slalom", t, 6, k=0.72)
     L.orbit(4, 7.0)
-    for s in (40, 80, 128, 170, 208, 240):
-        L.waypoint(s)
-    for k, s in enumerate(range(18, 60, 12)):
-        L.block(s, 1 if k % 2 == 0 else -1, 4.5, 6, shade=1 + k % 2)
-    L.gap(118, 6.2, 8)
-    L.gap(146, 6.2, 8, lat=2.5)
-    for k, s in enumerate(range(206, 240, 11)):
-        L.spike(s, 1 if k % 2 else -1, 4.3, 7)
+    L.player["SpeedMultiply"] = 17
     L.say("Weave between them.", "Slow and steady.")
     L.say("Almost half way!")
+    for s in (72, 120, 160, 196):
+        L.waypoint(s)
+    for k, s in enumerate(range(20, 68, 12)):
+        L.block(s, 1 if k % 2 == 0 else -1, 4.6, 6, shade=1 + k % 2)
+    L.gap(114, 5.8, 8)
+    L.gap(140, 5.8, 8, lat=2.0)
+    for k, s in enumerate(range(176, 206, 11)):
+        L.spike(s, 1 if k % 2 else -1, 4.3, 7)
     L.decorate(40)
     L.build_walls()
     return L
 
 
 def level7():
-    t = Tube(squeeze([(0, -10), (0, 50), (-40, 90), (-40, 140), (10, 190), (10, 230), (-20, 260), (-20, 285)], 0.8),
+    t = Tube(squeeze([(0, -10), (0, 50), (-40, 90), (-40, 140), (10, 190), (10, 230), (-20, 260), (-20, 275)], 0.62),
              [10, 10, 16.5, 16.5, 9, 9, 9, 9])
-    L = Level(7, "Level 7: Two Ways", t, 7, k=0.8)
+    L = Level(7, "Level 7: Two Ways", t, 7, k=0.62)
     L.orbit(4, 6.5)
-    for s in (34, 78, 118, 170, 210, 246, 272):
+    L.player["SpeedMultiply"] = 19
+    L.player["CanDetectForward"] = True
+    L.say("Pick your own way past the island.")
+    L.say("The camera follows you to the next part.")
+    for s in (78, 118, 170, 210, 246):
         L.waypoint(s)
     L.island(104, 22, 3.5, lat=0.0, shade=1)
     L.pillar(150, 6.0, 1.6)
     L.pillar(172, -5.0, 1.5)
     L.gap(192, 6.0, 8)
-    L.gap(228, 6.0, 8, lat=-2.0)
-    L.spike(258, 1, 3.6, 8)
-    L.spike(268, -1, 3.6, 8)
-    L.say("Pick your own way past the island.")
-    L.say("The camera follows you to the next part.")
+    L.gap(228, 6.0, 8, lat=-1.0)
+    L.spike(254, 1, 3.8, 8)
+    L.spike(264, -1, 3.8, 8)
+    L.text(36, 0, "a light shows what lies ahead", 1.0)
     mid = L.t.at(165 * L.k)
-    # The camera is held in the first half until the centre crosses the middle.
+    # The camera is held in the first half until the centre crosses the middle; the two
+    # halves overlap by more than a view, so the switch never pulls the view away.
     box = L.t.outline()
     x0, x1 = min(q[0] for q in box), max(q[0] for q in box)
     y0, y1 = min(q[1] for q in box), max(q[1] for q in box)
     zone_c = mid[0]
     ym = zone_c[1]
-    half1 = [(x0, y0), (x1, y0), (x1, ym + 16), (x0, ym + 16)]
-    half2 = [(x0, ym - 16), (x1, ym - 16), (x1, y1), (x0, y1)]
+    half1 = [(x0, y0), (x1, y0), (x1, ym + 45), (x0, ym + 45)]
+    half2 = [(x0, ym - 45), (x1, ym - 45), (x1, y1), (x0, y1)]
     _, zd, zn, zw = mid
     zone = [add(zone_c, add(mul(zn, a * zw), mul(zd, b * 2.0))) for a, b in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
     L.change_confiner = {
@@ -585,103 +669,121 @@ def level7():
 
 
 def level8():
-    t = Tube(squeeze([(0, -10), (0, 55), (35, 90), (35, 140), (-10, 185), (-10, 235), (20, 265), (20, 310)], 0.8),
+    t = Tube(squeeze([(0, -10), (0, 55), (35, 90), (35, 140), (-10, 185), (-10, 235), (20, 265), (20, 290)], 0.66),
              [10, 10, 9.5, 9.5, 9, 9, 9, 9])
-    L = Level(8, "Level 8: Red Walls", t, 8, k=0.8)
+    L = Level(8, "Level 8: Red Walls", t, 8, k=0.66)
     L.orbit(4, 6.5)
+    L.player["SpeedMultiply"] = 18
+    L.player["CanDetectForward"] = True
     L.deadly_ranges = [(140, 185, 0), (235, 270, 1)]
-    for s in (40, 84, 128, 170, 210, 250, 296):
+    L.say("Red is deadly.", "Any moon that touches red ends the flight.")
+    L.say("Keep to the middle.")
+    for s in (90, 128, 170, 210, 250):
         L.waypoint(s)
     L.spike(66, 1, 4, 8)
     L.spike(108, -1, 4, 8, deadly=True)
-    L.gap(200, 6.2, 8)
-    L.pillar(282, 4.8, 1.5, deadly=True)
-    L.pillar(300, -4.8, 1.5)
-    L.say("Red is deadly.", "Any moon that touches red ends the flight.")
-    L.say("Keep to the middle.")
+    L.gap(200, 5.8, 8)
+    L.pillar(262, 4.6, 1.5, deadly=True)
+    L.text(150, 0, "red is deadly", 1.2)
     L.decorate(40)
     L.build_walls()
     return L
 
 
 def level9():
-    t = Tube(squeeze([(0, -10), (0, 60), (0, 120), (40, 160), (40, 230), (0, 270), (0, 330)], 0.78),
+    t = Tube(squeeze([(0, -10), (0, 60), (0, 120), (40, 160), (40, 230), (0, 270), (0, 300)], 0.67),
              [11, 14, 14, 10, 10, 9, 9])
-    L = Level(9, "Level 9: Ticking", t, 9, k=0.78)
+    L = Level(9, "Level 9: Ticking", t, 9, k=0.67)
     L.orbit(5, 6.5, yoyo_every=4)
-    for s in (34, 74, 118, 170, 214, 262, 316):
-        L.waypoint(s)
-    L.bomb(86, -6.5, 10)
-    L.bomb(112, 6.5, 10)
-    L.gap(190, 6.2, 8)
-    L.bomb(222, 0, 8)
-    L.spike(290, 1, 3.6, 8, deadly=True)
-    L.spike(304, -1, 3.6, 8, deadly=True)
-    L.say("Five moons: three must pull.", "Bombs wake when you come near.", "Fly on before they go off.")
+    L.player["SpeedMultiply"] = 20
+    L.player["CanDetectForward"] = True
+    L.say("Five moons: three must pull.")
+    L.say("Bombs wake when you come near.", "Fly on before they go off.")
     L.say("Do not wait around.")
+    for s in (86, 118, 170, 214, 262):
+        L.waypoint(s)
+    # Bombs in the wide stretch, by the walls, with the way between them.
+    L.bomb(90, -10.0, 8)
+    L.bomb(112, 10.0, 8)
+    L.gap(190, 5.8, 8)
+    L.bomb(222, 7.0, 6)
+    L.spike(282, 1, 3.6, 8, deadly=True)
+    L.spike(294, -1, 3.6, 8, deadly=True)
     L.decorate(45)
     L.build_walls()
     return L
 
 
 def level10():
-    t = Tube(squeeze([(0, -10), (0, 50), (-35, 85), (-35, 175), (10, 220), (10, 290), (-15, 320), (-15, 355)], 0.75),
+    t = Tube(squeeze([(0, -10), (0, 50), (-35, 85), (-35, 175), (10, 220), (10, 290), (-15, 320), (-15, 340)], 0.63),
              [10, 10, 14, 14, 9.5, 9.5, 9, 9])
-    L = Level(10, "Level 10: The Hungry Dark", t, 10, k=0.75)
+    L = Level(10, "Level 10: The Hungry Dark", t, 10, k=0.63)
     L.orbit(5, 6.0, yoyo_every=4)
+    L.player["SpeedMultiply"] = 20
+    L.player["CanDetectForward"] = True
     L.deadly_ranges = [(290, 325, -1)]
-    for s in (38, 80, 118, 158, 206, 248, 300, 342):
-        L.waypoint(s)
-    L.black_hole(118, -8.5, pull=8, power=6)
-    L.black_hole(152, 8.5, pull=8, power=6)
-    L.gap(236, 6.0, 8)
-    L.bomb(264, 0, 8)
-    L.spike(312, 1, 3.8, 8)
-    L.say("Dark holes pull at your moons.", "Keep them out of reach.")
+    L.say("Dark holes pull at your moons.")
+    L.say("Keep them out of reach.")
     L.say("Nearly there!")
+    for s in (90, 130, 170, 216, 258, 300):
+        L.waypoint(s)
+    # Dark holes sunk in the walls of the wide stretch: a short reach, the way clear of it.
+    L.black_hole(118, -13.5, pull=5, power=6)
+    L.black_hole(152, 13.5, pull=5, power=6)
+    L.gap(240, 5.7, 8)
+    L.bomb(272, 6.5, 6)
+    L.spike(312, 1, 3.8, 8)
     L.decorate(45)
     L.build_walls()
     return L
 
 
 def level11():
-    t = Tube(squeeze([(0, -10), (0, 45), (0, 105), (45, 150), (45, 215), (0, 260), (0, 330), (25, 355), (25, 385)], 0.71),
+    t = Tube(squeeze([(0, -10), (0, 45), (0, 105), (45, 150), (45, 215), (0, 260), (0, 330), (25, 355), (25, 370)], 0.6),
              [10, 17, 17, 10, 17, 17, 10, 9.5, 9.5])
-    L = Level(11, "Level 11: Windmills", t, 11, k=0.71)
+    L = Level(11, "Level 11: Windmills", t, 11, k=0.6)
     L.orbit(5, 6.0, yoyo_every=4)
+    L.player["SpeedMultiply"] = 23
+    L.player["CanDetectForward"] = True
     L.deadly_ranges = [(330, 360, 0)]
-    for s in (30, 72, 118, 160, 198, 244, 290, 320, 350, 372):
-        L.waypoint(s)
-    L.trap(76, 4.5, 5.0, speed=-1.2)
-    L.trap(200, -4.5, 5.0, speed=1.2)
-    L.trap(294, 4.5, 5.0, arms=3, speed=-1.0)
-    L.gap(138, 6.0, 8)
-    L.gap(232, 6.0, 8, lat=1.5)
-    L.say("The windmills turn all the time.", "Go round them, not through.")
+    L.say("The windmills turn all the time.")
+    L.say("Go round them, not through.")
     L.say("One more windmill.")
+    for s in (100, 150, 190, 236, 282, 322, 350):
+        L.waypoint(s)
+    # Windmills in the wide stretches, close to one wall: the way passes on the other side.
+    L.trap(76, 10.0, 4.5, speed=-1.2)
+    L.trap(204, -10.0, 4.5, speed=1.2)
+    L.trap(300, 10.0, 4.5, arms=3, speed=-1.0)
+    L.gap(136, 5.7, 8)
+    L.gap(226, 5.7, 8, lat=1.5)
     L.decorate(50)
     L.build_walls()
     return L
 
 
 def level12():
-    t = Tube(squeeze([(0, -10), (0, 60), (-40, 100), (-40, 180), (10, 230), (10, 300), (-20, 330), (-20, 410)], 0.68),
-             [10, 10, 9.5, 9.5, 9.5, 9.5, 9, 9])
-    L = Level(12, "Level 12: Fire Rain", t, 12, k=0.68)
+    t = Tube(squeeze([(0, -10), (0, 60), (-40, 100), (-40, 180), (10, 230), (10, 300), (-20, 330), (-20, 360)], 0.62),
+             [10, 10, 12, 12, 9.5, 9.5, 9, 9])
+    L = Level(12, "Level 12: Fire Rain", t, 12, k=0.62)
     L.orbit(5, 5.5, yoyo_every=4)
+    L.player["SpeedMultiply"] = 24
+    L.player["CanDetectForward"] = True
     L.deadly_ranges = [(300, 335, 0)]
-    for s in (40, 84, 120, 160, 206, 252, 292, 344, 380, 398):
+    L.say("Lava comes in bursts.")
+    L.say("Wait for the pause, then go.")
+    L.say("More lava ahead.")
+    for s in (100, 140, 180, 222, 262, 306, 340):
         L.waypoint(s)
+    # Spouts low in the walls: short bursts that stay by the wall.
     L.lava_spout(128, 1, start=0.0)
     L.lava_spout(150, -1, start=2.0)
-    L.lava_spout(262, 1, start=1.0)
-    L.lava_spout(280, -1, start=3.0)
-    L.gap(212, 6.0, 8)
-    L.gap(236, 6.0, 8, lat=-2.0)
-    L.pillar(352, 3.5, 1.5, deadly=True)
-    L.pillar(378, -3.5, 1.5, deadly=True)
-    L.say("Lava comes in bursts.", "Wait for the pause, then go.")
-    L.say("More lava ahead.")
+    L.lava_spout(270, 1, start=1.0)
+    L.lava_spout(286, -1, start=3.0)
+    L.gap(212, 5.6, 8)
+    L.gap(236, 5.6, 8, lat=-2.0)
+    L.pillar(318, 3.4, 1.4, deadly=True)
+    L.pillar(348, -3.4, 1.4, deadly=True)
     L.decorate(50)
     L.build_walls()
     return L
@@ -689,28 +791,32 @@ def level12():
 
 def level13():
     t = Tube(squeeze([(0, -10), (0, 50), (35, 85), (35, 160), (-15, 210), (-15, 280), (30, 325), (30, 380), (0, 410),
-              (0, 460)], 0.63),
+              (0, 430)], 0.55),
              [10, 10, 15, 15, 9.5, 15, 15, 9.5, 9, 9])
-    L = Level(13, "Level 13: The Last Light", t, 13, k=0.63)
+    L = Level(13, "Level 13: The Last Light", t, 13, k=0.55)
     L.orbit(5, 5.5, yoyo_every=4)
+    L.player["SpeedMultiply"] = 25
+    L.player["CanDetectForward"] = True
     L.deadly_ranges = [(160, 210, 0), (380, 415, 0)]
-    for s in (36, 82, 120, 156, 196, 240, 280, 318, 362, 400, 430, 448):
-        L.waypoint(s)
-    L.spike(26, 1, 3.8, 8)
-    L.spike(40, -1, 3.8, 8)
-    L.trap(122, 4.5, 5.0, speed=-1.3)
-    L.black_hole(140, 9.0, pull=7, power=6)
-    L.lava_spout(186, 1, start=0.0)
-    L.bomb(236, -6.5, 9)
-    L.bomb(258, 6.5, 9)
-    L.trap(320, -4.5, 5.0, arms=3, speed=1.1)
-    L.gap(350, 6.0, 8)
-    L.gap(366, 6.0, 8, lat=2.0)
-    L.spike(424, 1, 3.6, 8, deadly=True)
-    L.spike(438, -1, 3.6, 8, deadly=True)
-    L.say("This is the last stretch.", "Everything you learned, all at once.")
+    L.say("This is the last stretch.")
+    L.say("Everything you learned, all at once.")
     L.say("You are doing great.")
     L.say("Home is just ahead!")
+    for s in (118, 160, 200, 244, 290, 332, 376, 410):
+        L.waypoint(s)
+    L.spike(60, 1, 3.8, 8)
+    L.spike(74, -1, 3.8, 8)
+    L.trap(124, 10.5, 4.0, speed=-1.3)
+    L.black_hole(146, -14.5, pull=5, power=6)
+    L.lava_spout(186, 1, start=0.0)
+    L.bomb(236, -10.5, 6)
+    L.bomb(262, 10.5, 6)
+    L.trap(352, -10.5, 4.0, arms=3, speed=1.1)
+    L.gap(402, 5.7, 8)
+    L.gap(426, 5.7, 8)
+    L.spike(460, 1, 3.6, 8, deadly=True)
+    L.spike(474, -1, 3.6, 8, deadly=True)
+    L.text(28, 0, "the last light", 1.3)
     L.decorate(60)
     L.build_walls()
     return L

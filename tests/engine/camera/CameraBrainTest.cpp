@@ -1,5 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 
+#include <cmath>
+
 #include "CameraRigFixture.h"
 
 using namespace engine;
@@ -121,6 +123,42 @@ TEST_F(CameraBrainTest, ADestroyedCameraIsDropped) {
     Engine::RunFrames(2);
     EXPECT_EQ(brain->ActiveVirtualCamera(), b);
     EXPECT_EQ(VirtualCamera::Enabled().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraBrainTest, ACameraThatKeepsItsTargetInViewKeepsItSoWhileBlendingIn) {
+    // A fixed camera at the origin hands over to one that follows a target far off.
+    Object* target = Target({0, 60, 0});
+    VirtualCamera* follow = Vcam("Follow", 1, target);
+    follow->SetOrthographicSize(5.0f);
+    follow->SetKeepFollowInView(true);
+    a->SetOrthographicSize(5.0f);
+    brain->SetDefaultBlend({CameraBlend::Style::Cut, 0.0f});
+    Engine::RunFrames(2);
+    ASSERT_EQ(brain->ActiveVirtualCamera(), a);
+
+    brain->SetDefaultBlend({CameraBlend::Style::EaseInOut, 2.0f});
+    follow->SetPriority(30);
+    for (int frame = 0; frame < 120; ++frame) {
+        Engine::RunFrames(1);
+        SCOPED_TRACE(frame);
+        EXPECT_LE(std::fabs(CameraXY().y - 60.0f), HalfHeight() + 1e-3f);
+    }
+    EXPECT_FALSE(brain->IsBlending());
+    EXPECT_NEAR(CameraXY().y, 60.0f, 1e-3f);
+
+    // Without it the blend glides over, the target out of view on the way.
+    follow->SetPriority(1);
+    brain->SetDefaultBlend({CameraBlend::Style::Cut, 0.0f});
+    Engine::RunFrames(2);
+    follow->SetKeepFollowInView(false);
+    brain->SetDefaultBlend({CameraBlend::Style::EaseInOut, 2.0f});
+    follow->SetPriority(30);
+    Engine::RunSeconds(0.5f);
+    EXPECT_GT(std::fabs(CameraXY().y - 60.0f), HalfHeight());
 }
 
 }  // namespace

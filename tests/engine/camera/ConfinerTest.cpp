@@ -1,4 +1,5 @@
 #include "engine/camera/Confiner.h"
+#include "engine/camera/TargetGroup.h"
 
 #include <cmath>
 #include <limits>
@@ -246,3 +247,61 @@ TEST_F(ConfinerTest, ADisabledConfinerLetsGo) {
 }
 
 }  // namespace
+
+TEST_F(ConfinerTest, KeepingTheFollowInViewTheShapeGivesWayBeforeTheTargetLeaves) {
+    vcam->SetKeepFollowInView(true);
+    const float w = 5.0f * 9.0f / 16.0f;
+    // A box: held at its edge while the target is on screen, then the view follows it out.
+    confiner->SetBoundingBox({-20, -30}, {20, 30});
+    Goto({20, 0, 0});
+    EXPECT_NEAR(CameraXY().x, 20 - w, 1e-4f);
+    Goto({100, 0, 0});
+    EXPECT_NEAR(CameraXY().x, 100 - w, 1e-3f);  // the target on the view's edge
+    // A corridor narrower than the view, bent: wherever the target is, it stays on screen.
+    confiner->SetBoundingShape(std::vector<Vec2>{{0, 0}, {60, 0}, {60, 6}, {6, 6}, {6, 60}, {0, 60}});
+    for (Vec3 p : {Vec3{3, 50, 0}, Vec3{3, 3, 0}, Vec3{50, 3, 0}, Vec3{30, 3, 0}}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        Goto(p);
+        EXPECT_LE(std::fabs(CameraXY().x - p.x), w + 1e-3f);
+        EXPECT_LE(std::fabs(CameraXY().y - p.y), 5.0f + 1e-3f);
+    }
+}
+
+TEST_F(ConfinerTest, KeepingAGroupInViewHoldsItsBoundsOrItsFirstMemberWhenTheyDoNotFit) {
+    Object* groupObject = Target({0, 0, 0});
+    auto* group = groupObject->AddComponent<TargetGroup>();
+    Object* lead = Target({0, 0, 0});
+    Object* far = Target({0, 0, 0});
+    group->AddMember(lead, 1, 1);
+    group->AddMember(far, 1, 1);
+    vcam->SetFollow(group);
+    vcam->SetGroupFraming(false);
+    vcam->SetKeepFollowInView(true);
+    confiner->SetBoundingBox({-20, -30}, {20, 30});
+    const float w = 5.0f * 9.0f / 16.0f;
+    // Both members fit: the whole group stays on screen.
+    lead->transform().SetPosition({21, 0, 0});
+    far->transform().SetPosition({23, 0, 0});
+    Engine::RunFrames(2);
+    EXPECT_GE(CameraXY().x + w, 24.0f - 1e-3f);
+    EXPECT_LE(CameraXY().x - w, 20.0f + 1e-3f);
+    // Far apart: the first member's room stays on screen.
+    far->transform().SetPosition({-60, 0, 0});
+    lead->transform().SetPosition({40, 0, 0});
+    Engine::RunFrames(2);
+    EXPECT_GE(CameraXY().x + w, 41.0f - 1e-3f);
+    EXPECT_LE(CameraXY().x - w, 39.0f + 1e-3f);
+}
+
+TEST_F(ConfinerTest, TheKeptTargetCarriesItsMarginOntoTheScreen) {
+    vcam->SetKeepFollowInView(true);
+    vcam->SetKeepFollowMargin(2.0f);
+    const float w = 5.0f * 9.0f / 16.0f;
+    confiner->SetBoundingBox({-20, -30}, {20, 30});
+    Goto({100, 0, 0});
+    EXPECT_NEAR(CameraXY().x, 100 + 2 - w, 1e-3f);  // the margin beyond the target in view
+    // A margin wider than the view centres the view on the target.
+    vcam->SetKeepFollowMargin(10.0f);
+    Goto({100, 0, 0});
+    EXPECT_NEAR(CameraXY().x, 100.0f, 1e-3f);
+}

@@ -198,8 +198,11 @@ engine::Vec2 Pilot::Heading(const PilotView& view, engine::Vec2 toTarget) {
 
 engine::Vec2 Pilot::Steer(const PilotView& view, engine::Vec2 target) {
     const float ppu = view.pixelsPerUnit > 0 ? view.pixelsPerUnit : 1;
-    const engine::Vec2 wanted = Heading(view, (target - view.centre) / ppu) * tuning_.cruiseSpeed;
-    engine::Vec2 course = wanted - velocity_ / ppu;
+    const engine::Vec2 heading = Heading(view, (target - view.centre) / ppu);
+    const engine::Vec2 wanted = heading * tuning_.cruiseSpeed;
+    const engine::Vec2 v = velocity_ / ppu;
+    const engine::Vec2 drift = v - heading * engine::Vec2::Dot(v, heading);
+    engine::Vec2 course = wanted - v - drift * tuning_.driftGain;
     for (engine::Vec2 p : view.obstacles) {
         const engine::Vec2 away = (view.centre - p) / ppu;
         const float d = away.Length();

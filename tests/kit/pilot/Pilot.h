@@ -29,6 +29,10 @@ public:
         // Speed it asks for toward the target, world units per second. Above what the pull
         // gives, so the velocity it sees only trims the drift sideways.
         float cruiseSpeed = 12.0f;
+        // How hard a drift sideways of the course is steered against (per unit per second
+        // of drift, against the cruise speed): keeps the centre on the line to the mark,
+        // so that it crosses the gate near the mark itself.
+        float driftGain = 6.0f;
         // A route mark counts as passed when the centre comes this close (world units).
         float arriveRadius = 3.5f;
         // A group is taken up only when its pull points within this of the wanted course

@@ -2,24 +2,29 @@
 
 #include "core/registry/Gaming.h"
 #include "core/store/Database.h"
+#include "engine/camera/Camera.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "kit/pilot/Pilot.h"
 #include "play/flow/ActiveLevel.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/LevelController.h"
+#include "play/player/Orbitor.h"
 #include "play/player/PlayerController.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/MainSceneBuilder.h"
+#include "shell/ScoreSlider.h"
 
 namespace ProjectNembra {
 
@@ -37,6 +42,39 @@ engine::UIButton* ButtonOf(engine::UIText& text) {
     for (engine::Transform* t = &text.transform(); t; t = t->Parent())
         if (auto* b = t->gameObject().GetComponent<engine::UIButton>()) return b;
     return nullptr;
+}
+
+bool OnScreen(const engine::Camera& camera, engine::Vec3 world) {
+    const engine::Vec2 p = camera.WorldToScreenPoint(world).xy();
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::Screen::Width()) &&
+           p.y <= static_cast<float>(engine::Screen::Height());
+}
+
+// What the judge of a flight sees in one frame, beside the pilot: whether the centre and
+// the satellites are on screen (from the end of the fly-through on), the score and the bar.
+struct Frame {
+    bool playing = false;  // an attempt runs and the play camera shows it
+    bool centreOff = false;
+    bool satelliteOff = false;
+    int satellites = 0;
+};
+
+Frame Judge() {
+    Frame f;
+    PlayerController* player = Gaming::playerController.Get();
+    engine::Camera* camera = engine::Camera::Main();
+    if (!player || !camera || player->isFinished || Gaming::IsDollyActive) return f;
+    f.playing = true;
+    engine::Transform* centre = &player->transform();
+    for (const auto& h : player->orbitorList) {
+        Orbitor* o = h.Get();
+        if (!o || o->gameObject().IsPendingDestroy() || !o->gameObject().ActiveInHierarchy()) continue;
+        if (o->Center && centre == &player->transform()) centre = o->Center;
+        ++f.satellites;
+        if (!OnScreen(*camera, o->transform().Position())) f.satelliteOff = true;
+    }
+    f.centreOff = !OnScreen(*camera, centre->Position());
+    return f;
 }
 
 }  // namespace
@@ -161,10 +199,25 @@ PilotRun::Result PilotRun::Fly(Pilot& pilot, float maxSeconds) {
     bool sawLive = false;
     while (Now() - t0 < maxSeconds) {
         engine::Engine::Step();
+        const Frame frame = Judge();
+        if (frame.playing) {
+            const float dt = engine::Time::UnscaledDeltaTime();
+            if (frame.centreOff) r.offScreen += dt;
+            if (frame.satelliteOff) r.satellitesOffScreen += dt;
+            if (r.satellitesAtStart == 0) r.satellitesAtStart = frame.satellites;
+        }
         pilot.Step();
         if (pilot.stats().time > flown0) {
+            if (!sawLive && r.satellitesAtStart == 0)
+                if (PlayerController* player = Gaming::playerController.Get()) r.satellitesAtStart = player->orbitCount;
             sawLive = true;
             r.level = CurrentLevel();
+        }
+        if (LevelController* level = ActiveLevel::controller.Get(); level && sawLive) {
+            r.score = level->AttemptScore();
+            r.totalPath = level->TotalPath;
+            if (ScoreSlider* bar = Gaming::ScoreView.Get())
+                if (engine::UIImage* img = bar->SliderImg.Get()) r.bar = img->FillAmount();
         }
         if (sawLive && pilot.stats().finished) {
             r.outcome = pilot.stats().won ? Outcome::Won : Outcome::Lost;

@@ -28,8 +28,18 @@ public:
         float flown = 0;
         int taps = 0;
         int marks = 0;
-        // Satellites left in the last frame of the attempt.
+        // Satellites left in the last frame of the attempt, and in its first live frame.
         int satellites = 0;
+        int satellitesAtStart = 0;
+        // The attempt's score and the route's total (score points), and the score bar's
+        // fill, as they stood when the attempt ended.
+        int score = 0;
+        int totalPath = 0;
+        float bar = 0;
+        // Seconds the centre was off the screen while the attempt ran after the fly-through.
+        float offScreen = 0;
+        // The same for the satellites: seconds in which any of them was off the screen.
+        float satellitesOffScreen = 0;
         // The level number of the attempt (0 when none was running).
         int level = 0;
         // What went wrong when it did not start.

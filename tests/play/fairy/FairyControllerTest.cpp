@@ -349,9 +349,12 @@ TEST_F(FairyTest, EachWaypointReachedOnceInOrderOpensTheNextSegment) {
     EXPECT_EQ(level.paths.size(), 3u);
     EXPECT_EQ(reachedEvents, (std::vector<int>{1, 2, 3}));
 
-    // The fairy ends 0.5 s after it reaches its last route point.
+    // The fairy ends 0.5 s after it reaches its last route point; the move past the route
+    // that reaching the last waypoint asked for says so if the fairy is still there.
     EXPECT_TRUE(Engine::RunUntil([&] { return !fairyObject; }, 4));
-    EXPECT_TRUE(errors.lines.empty());
+    Engine::RunSeconds(3.5f);
+    EXPECT_EQ(errors.Count("SetAsTargetZone ERROR."), static_cast<int>(errors.lines.size()));
+    EXPECT_LE(errors.lines.size(), 1u);
 }
 
 TEST_F(FairyTest, EntriesBeforeTheFirstMoveOrOffTheRouteAreIgnored) {
@@ -388,10 +391,62 @@ TEST_F(FairyTest, ReachingPastTheLastRoutePointOpensTheSegmentButDoesNotMove) {
     Enter(3);  // skips waypoint 2
     ASSERT_EQ(level.paths.size(), 3u);
     EXPECT_THAT(level.paths[2], IsSegment(Xy(WaypointAt(2)), Xy(WaypointAt(3))));
+    // The move toward a waypoint past the route runs, finds no route point and says so.
     Engine::RunSeconds(4);
     EXPECT_EQ(fairy->activeIndex, 2);
-    EXPECT_EQ(errors.Count("SetAsTargetZone ERROR."), 0);
+    EXPECT_EQ(errors.Count("SetAsTargetZone ERROR."), 1);
     EXPECT_TRUE(fairyObject);
+}
+
+TEST_F(FairyTest, TheLastWaypointReachedAheadOfTheFairyStillSpeaksTheLinesLeft) {
+    Idom hello, last;
+    hello.list = {Scenerio(0.5f, "Hello", 0.1f)};
+    last.list = {Scenerio(0.5f, "Well done!", 0.1f), Scenerio(1.0f, "Home", 0.1f)};
+    RegisterLevel();
+    Load(2, {hello, last});
+    fairy->OnStart();
+    ASSERT_TRUE(Engine::RunUntil([&] { return fairy->activeIndex == 1; }, 6));
+    ErrorLines errors;
+    Enter(2);  // past waypoint 1 straight to the last one
+    std::vector<std::string> shown;
+    Engine::RunUntil(
+        [&] {
+            if (shown.empty() || shown.back() != text->Text())
+                if (!text->Text().empty()) shown.push_back(text->Text());
+            return false;
+        },
+        6);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Well done!", "Home"}));
+    EXPECT_EQ(errors.Count("SetAsTargetZone ERROR."), 1);
+    EXPECT_EQ(fairy->activeIndex, 1);
+}
+
+TEST_F(FairyTest, ACentreAlreadyInsideAWaypointAtTheFirstMoveHasReachedIt) {
+    RegisterLevel();
+    Load(3);
+    fairy->OnStart();
+    CentreTo(WaypointAt(1).x);  // in the first box before the waypoints count
+    EXPECT_FALSE(wps[0]->isReached);
+    ASSERT_TRUE(Engine::RunUntil([&] { return fairy->activeIndex == 1; }, 4));
+    Engine::RunFrames(1);
+    EXPECT_TRUE(wps[0]->isReached);
+    EXPECT_EQ(reachedEvents, (std::vector<int>{1}));
+    ASSERT_EQ(level.paths.size(), 2u);
+    EXPECT_THAT(level.paths[1], IsSegment(Xy(WaypointAt(1)), Xy(WaypointAt(2))));
+    // And the fairy goes on to the next one.
+    EXPECT_TRUE(Engine::RunUntil([&] { return fairy->activeIndex == 2; }, 4));
+    EXPECT_EQ(wps[1]->isReached, false);
+}
+
+TEST_F(FairyTest, ACentreOutsideEveryWaypointAtTheFirstMoveReachesNothing) {
+    RegisterLevel();
+    Load(3);
+    fairy->OnStart();
+    CentreTo(WaypointAt(1).x + 1.0f);  // between the first two boxes
+    ASSERT_TRUE(Engine::RunUntil([&] { return fairy->activeIndex == 1; }, 4));
+    Engine::RunFrames(2);
+    EXPECT_TRUE(reachedEvents.empty());
+    EXPECT_EQ(level.paths.size(), 1u);
 }
 
 TEST_F(FairyTest, ResetWayPointsUnreachesAllAndTargetsTheFirst) {

@@ -68,27 +68,63 @@ TEST_F(PilotLevelsTest, StartsThroughTheGameManagerInFastModeAndReportsAMissingB
     EXPECT_EQ(PilotRun::StartAndFly(pilot, true, 5).outcome, PilotRun::Outcome::NotStarted);
 }
 
-// Every shipped level on its own, started from its Play button; prints a table. Slow, so
-// off by default: --gtest_also_run_disabled_tests --gtest_filter='*EveryLevel*'.
+// One line of the level table: outcome, flight seconds, taps, score / TotalPath, the bar
+// at the end, seconds the centre (and any satellite) was off screen, satellites kept.
+std::string TableLine(int level, const PilotRun::Result& r) {
+    char line[240];
+    std::snprintf(line, sizeof line, "%5d  %-11s %6.1f %5d %6d / %-6d %5.2f %6.1f %6.1f %4d/%d  %s", level,
+                  PilotRun::Name(r.outcome), r.flown, r.taps, r.score, r.totalPath, r.bar, r.offScreen,
+                  r.satellitesOffScreen, r.satellites, r.satellitesAtStart, r.message.c_str());
+    return line;
+}
+constexpr const char* kTableHead = "level  outcome     flight  taps   score / total  bar   off s  sat off  kept\n";
+
+PilotRun::Result FlyLevel(int level) {
+    PilotRun::Result r;
+    if (PilotRun::Boot(level)) {
+        Pilot pilot;
+        r = PilotRun::PressAndFly(pilot, MainSceneBuilder::kPlayLabel, kTableLimit);
+    } else {
+        r.message = "did not boot";
+    }
+    return r;
+}
+
+// Every shipped level on its own, from its Play button, as a player would fly it: won,
+// the bar nearly full at the win (the score follows the route to the target zone), no
+// satellite lost, and the centre and its satellites on screen in every frame after the
+// fly-through.
+class PilotEveryLevelTest : public PilotLevelsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PilotEveryLevelTest, WinsCleanlyWithAFullBarAndTheCentreAlwaysOnScreen) {
+    // Half a minute at most in the sanitizer's build, a few seconds in the optimised one.
+    const int level = GetParam();
+    const PilotRun::Result r = FlyLevel(level);
+    std::printf("%s%s\n", kTableHead, TableLine(level, r).c_str());
+    EXPECT_EQ(r.outcome, PilotRun::Outcome::Won) << Describe(r);
+    EXPECT_GE(r.bar, 0.9f) << Describe(r);
+    EXPECT_EQ(r.satellites, r.satellitesAtStart) << Describe(r);
+    EXPECT_EQ(r.offScreen, 0.0f) << Describe(r);
+    EXPECT_EQ(r.satellitesOffScreen, 0.0f) << Describe(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, PilotEveryLevelTest, ::testing::Range(1, LevelSceneBuilder::kLevelCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+// The same flights in one table. Long, so off by default:
+// --gtest_also_run_disabled_tests --gtest_filter='*EveryLevelTable*'.
 TEST_F(PilotLevelsTest, DISABLED_EveryLevelTable) {
-    std::string table = "level  outcome      seconds  flown   taps  marks  satellites\n";
+    std::string table = kTableHead;
     int won = 0;
     for (int level = 1; level <= LevelSceneBuilder::kLevelCount; ++level) {
         // A fresh world for each level.
         TearDown();
         SetUp();
-        PilotRun::Result r;
-        if (PilotRun::Boot(level)) {
-            Pilot pilot;
-            r = PilotRun::PressAndFly(pilot, MainSceneBuilder::kPlayLabel, kTableLimit);
-        } else {
-            r.message = "did not boot";
-        }
+        const PilotRun::Result r = FlyLevel(level);
         if (r.outcome == PilotRun::Outcome::Won) ++won;
-        char line[200];
-        std::snprintf(line, sizeof line, "%5d  %-11s %8.1f %6.1f %6d %6d %11d  %s\n", level, PilotRun::Name(r.outcome),
-                      r.seconds, r.flown, r.taps, r.marks, r.satellites, r.message.c_str());
-        table += line;
+        table += TableLine(level, r) + "\n";
     }
     std::printf("%swon %d of %d\n", table.c_str(), won, LevelSceneBuilder::kLevelCount);
 }

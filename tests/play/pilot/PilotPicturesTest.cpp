@@ -128,6 +128,9 @@ TEST_F(PilotPicturesTest, DISABLED_PilotPictures) {
     TearDown();
     SetUp();
     Fly(8);
+    TearDown();
+    SetUp();
+    Fly(13);
 }
 
 }  // namespace
