@@ -43,6 +43,7 @@
 #include "play/player/Orbitor.h"
 #include "play/player/PathOrganizer.h"
 #include "play/player/PlayerController.h"
+#include "play/scenes/HazardBuilder.h"
 #include "play/scenes/LevelTextColor.h"
 #include "play/scenes/ObstacleShade.h"
 #include "shell/UIBuilder.h"
@@ -343,20 +344,11 @@ private:
             parts_.traps.push_back(pivot);
         }
 
-        // Hazards: their behaviour components belong to the hazards and are added to these.
-        for (size_t i = 0; i < level_.lava.size(); ++i)
-            Hazard(*env, "Lava " + std::to_string(i), level_.lava[i].position);
-        for (size_t i = 0; i < level_.bombs.size(); ++i)
-            Hazard(*env, "Bomb " + std::to_string(i), level_.bombs[i].position);
-        for (size_t i = 0; i < level_.blackHoles.size(); ++i)
-            Hazard(*env, "BlackHole " + std::to_string(i), level_.blackHoles[i].position);
-    }
-
-    void Hazard(Object& env, const std::string& name, Vec2 position) {
-        Object* o = Child(env, name);
-        o->SetLayer(LevelSceneBuilder::kObstacleLayer);
-        Place(*o, position);
-        parts_.hazards.push_back(o);
+        HazardBuilder::Parts hazards = HazardBuilder::Build(*env, level_, parts_.traps, parts_.satellites);
+        parts_.lava = std::move(hazards.lava);
+        parts_.bombs = std::move(hazards.bombs);
+        parts_.blackHoles = std::move(hazards.blackHoles);
+        parts_.trapControls = std::move(hazards.traps);
     }
 
     // An obstacle under `parent`; its outline is given relative to `origin` (the trap's
