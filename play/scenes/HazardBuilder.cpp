@@ -218,8 +218,8 @@ BlackHoleController* BlackHole(Object& env, const BlackHoleData& d, size_t index
 
 }  // namespace
 
-HazardBuilder::Parts HazardBuilder::Build(Object& enviroment, const LevelData& level,
-                                          const std::vector<Object*>& traps, const std::vector<Orbitor*>& satellites) {
+HazardBuilder::Parts HazardBuilder::Build(Object& enviroment, const LevelData& level, const std::vector<Object*>& traps,
+                                          const std::vector<Orbitor*>& satellites) {
     IgnoreStatics();
     PlayHooks::StartBombsIdle = StartBombsIdle;
     Parts parts;

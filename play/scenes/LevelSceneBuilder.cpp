@@ -46,6 +46,7 @@
 #include "play/scenes/HazardBuilder.h"
 #include "play/scenes/LevelTextColor.h"
 #include "play/scenes/ObstacleShade.h"
+#include "play/scenes/WarningBuilder.h"
 #include "shell/UIBuilder.h"
 #include "themes/looks/CenterStyle.h"
 #include "themes/looks/ObstacleStyle.h"
@@ -131,6 +132,7 @@ public:
         ConfinerParts();
         BackgroundParts();
         TextParts();
+        WarningParts();
         parts_.rebornCorrectionCollider = Child(*root, "RebornCorrectionCollider");
         parts_.rebornCorrectionCollider->SetActive(false);
         Place(*parts_.rebornCorrectionCollider, level_.playerBornPosition);
@@ -349,6 +351,15 @@ private:
         parts_.bombs = std::move(hazards.bombs);
         parts_.blackHoles = std::move(hazards.blackHoles);
         parts_.trapControls = std::move(hazards.traps);
+    }
+
+    void WarningParts() {
+        WarningBuilder::Parts w = WarningBuilder::Build(*parts_.root, *parts_.player, parts_.satellites,
+                                                        engine::LayerBit(LevelSceneBuilder::kObstacleLayer));
+        parts_.longWarnings = std::move(w.longRange);
+        parts_.shortWarnings = std::move(w.shortRange);
+        parts_.collisionsAround = w.around;
+        parts_.forwardBanner = w.banner;
     }
 
     // An obstacle under `parent`; its outline is given relative to `origin` (the trap's

@@ -57,6 +57,10 @@ namespace ProjectNembra {
 class BlackHoleController;
 class BombController;
 class ChangeConfiner;
+class CollisionsAroundOrbits;
+class ForwardObstacleUI;
+class LongObstacleDetection;
+class ShortObstacleDetection;
 class LavaController;
 class TrapControll;
 class DeathEffect;
@@ -130,6 +134,11 @@ public:
         std::vector<BombController*> bombs;
         std::vector<BlackHoleController*> blackHoles;
         std::vector<TrapControll*> trapControls;  // the turning of each trap pivot
+        // The obstacle warnings (play/scenes/WarningBuilder.h).
+        std::vector<LongObstacleDetection*> longWarnings;
+        std::vector<ShortObstacleDetection*> shortWarnings;
+        CollisionsAroundOrbits* collisionsAround = nullptr;
+        ForwardObstacleUI* forwardBanner = nullptr;
         engine::Object* fairy = nullptr;
         FairyController* fairyController = nullptr;
         engine::Object* fairyObj = nullptr;

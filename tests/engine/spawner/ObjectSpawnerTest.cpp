@@ -9,8 +9,8 @@
 using engine::Engine;
 using engine::Object;
 using engine::ObjectSpawner;
-using engine::SpawnMode;
 using engine::Spawnable;
+using engine::SpawnMode;
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
 #include "../contacts/ContactRig.h"
 #include "core/registry/Gaming.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -9,6 +10,8 @@
 #include "engine/platform/Random.h"
 #include "engine/spawner/ObjectSpawner.h"
 #include "engine/tween/Tween.h"
+#include "engine/video/Material.h"
+#include "engine/video/SpriteRenderer.h"
 #include "play/contacts/ContactRules.h"
 #include "play/flow/PlayHooks.h"
 #include "play/hazards/BlackHoleController.h"
@@ -17,9 +20,6 @@
 #include "play/hazards/LavaDetection.h"
 #include "play/hazards/RingMesh.h"
 #include "play/hazards/TrapControll.h"
-#include "engine/video/Material.h"
-#include "engine/video/SpriteRenderer.h"
-#include <cmath>
 #include "play/scenes/HazardBuilder.h"
 
 using namespace ProjectNembra;
@@ -40,7 +40,9 @@ protected:
         PlayHooks::Reset();
         play_test::ContactTest::TearDown();
     }
-    void Count() { player->onLose.Add([this] { ++losses; }); }
+    void Count() {
+        player->onLose.Add([this] { ++losses; });
+    }
     int Failures() const {
         int n = 0;
         for (HapticPattern q : haptics->Played()) n += q == HapticPattern::Failure;
@@ -81,7 +83,7 @@ TEST_F(Hazards, LavaCycleRunsItsSceneModeThenPausesAndSpawnsAtRandomGapsOverAndO
         float at;
         SpawnMode mode;
     };
-    const Probe probes[] = {{4.9f, SpawnMode::FixedInterval}, {5.1f, SpawnMode::Input},     {9.9f, SpawnMode::Input},
+    const Probe probes[] = {{4.9f, SpawnMode::FixedInterval}, {5.1f, SpawnMode::Input},       {9.9f, SpawnMode::Input},
                             {10.1f, SpawnMode::RandomGaps},   {14.9f, SpawnMode::RandomGaps}, {15.1f, SpawnMode::Input},
                             {20.1f, SpawnMode::RandomGaps}};
     for (const Probe& p : probes) {
@@ -321,11 +323,11 @@ TEST_F(Hazards, BlackHolePullGrowsTowardTheMiddleAndVanishesAtTheEdgeAndTheCentr
         Vec2 force;
     };
     const Case cases[] = {
-        {{6, 5}, {-90, 0}},   // 1 unit out: PowerMultiply x (pullRadius - 1)
-        {{5, 0}, {0, 50}},    // halfway: 10 x 5
-        {{15, 5}, {0, 0}},    // at the edge
-        {{25, 5}, {0, 0}},    // beyond it
-        {{5, 5}, {0, 0}},     // at the very middle: no direction
+        {{6, 5}, {-90, 0}},  // 1 unit out: PowerMultiply x (pullRadius - 1)
+        {{5, 0}, {0, 50}},   // halfway: 10 x 5
+        {{15, 5}, {0, 0}},   // at the edge
+        {{25, 5}, {0, 0}},   // beyond it
+        {{5, 5}, {0, 0}},    // at the very middle: no direction
     };
     for (const Case& c : cases) {
         const Vec2 f = hole->PullFor(c.satellite);
