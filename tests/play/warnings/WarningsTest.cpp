@@ -150,7 +150,7 @@ TEST_F(Warnings, DangerIsRaisedOncePerArmingAndNeverWhileDisarmed) {
     int fired = 0;
     ObstacleDetection::Danger::Event.Add([&] { ++fired; });
     Step(6);
-    EXPECT_EQ(fired, 0);  // not armed
+    EXPECT_EQ(fired, 0);                         // not armed
     ObstacleDetection::Danger::IsActive = true;  // armed while the danger goes on
     Step(1);
     EXPECT_EQ(fired, 1);
@@ -241,7 +241,7 @@ struct ArrowCase {
 
 TEST_F(ShortRange, ArrowShowsWithinFortyFiveDegreesOfTheTargetAndItsWindowWrapsThroughZero) {
     ShortObstacleDetection* w = Make({3, 0});
-    const ArrowCase cases[] = {{0, 30, true}, {0, 50, false}, {350, 10, true}, {10, 340, true},
+    const ArrowCase cases[] = {{0, 30, true},    {0, 50, false},   {350, 10, true}, {10, 340, true},
                                {350, 40, false}, {90, 270, false}, {0, 0, true}};
     for (const ArrowCase& c : cases) {
         Target(Vec2::FromAngleDeg(c.target) * 20);
