@@ -10,8 +10,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/spline/BezierSpline.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/video/LineRenderer.h"
 #include "engine/video/SpriteRenderer.h"
 #include "play/player/Orbitor.h"
@@ -156,12 +156,11 @@ void SimulateDirection::Glide(engine::TweenRef& tween, int point, Vec3 to) {
     if (lr->PositionCount() < 2) lr->SetPositionCount(2);
     lr->SetPosition(point, to);
     engine::Handle<engine::LineRenderer> h(lr);
-    tween = engine::Tween::To(
-                [h, point] { return h ? h->GetPosition(point) : Vec3{}; },
-                [h, point](Vec3 v) {
-                    if (h) h->SetPosition(point, v);
-                },
-                to, TweenTime)
+    tween = engine::Tween::To([h, point] { return h ? h->GetPosition(point) : Vec3{}; },
+                              [h, point](Vec3 v) {
+                                  if (h) h->SetPosition(point, v);
+                              },
+                              to, TweenTime)
                 .SetLink(ArrowLineObject ? ArrowLineObject->Watch() : Watch());
 }
 

@@ -44,6 +44,7 @@
 #include "play/player/PathOrganizer.h"
 #include "play/player/PlayerController.h"
 #include "play/scenes/HazardBuilder.h"
+#include "play/scenes/HintBuilder.h"
 #include "play/scenes/LevelTextColor.h"
 #include "play/scenes/ObstacleShade.h"
 #include "play/scenes/WarningBuilder.h"
@@ -133,6 +134,7 @@ public:
         BackgroundParts();
         TextParts();
         WarningParts();
+        if (HintBuilder::Offers(level_)) parts_.hint = HintBuilder::Build(*parts_.root, level_);
         parts_.rebornCorrectionCollider = Child(*root, "RebornCorrectionCollider");
         parts_.rebornCorrectionCollider->SetActive(false);
         Place(*parts_.rebornCorrectionCollider, level_.playerBornPosition);

@@ -61,6 +61,7 @@ class CollisionsAroundOrbits;
 class ForwardObstacleUI;
 class LongObstacleDetection;
 class ShortObstacleDetection;
+class SimulateDirection;
 class LavaController;
 class TrapControll;
 class DeathEffect;
@@ -139,6 +140,7 @@ public:
         std::vector<ShortObstacleDetection*> shortWarnings;
         CollisionsAroundOrbits* collisionsAround = nullptr;
         ForwardObstacleUI* forwardBanner = nullptr;
+        SimulateDirection* hint = nullptr;  // only in levels that offer it (HintBuilder.h)
         engine::Object* fairy = nullptr;
         FairyController* fairyController = nullptr;
         engine::Object* fairyObj = nullptr;

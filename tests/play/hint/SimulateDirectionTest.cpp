@@ -102,14 +102,13 @@ TEST_P(HintCases, SuggestsTheRestingSatelliteWhoseMeanWithThePullingOneFitsTheRo
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Angles, HintCases,
-    ::testing::Values(HintCase{"MeanFortyFiveHoldsForty", 0, 90, 40, true, 45},
-                      HintCase{"MeanFortyFiveMissesEighty", 0, 90, 80, false, 0},
-                      HintCase{"WindowWrapsThroughZero", 350, 30, 0, true, 10},
-                      HintCase{"OppositeSatellitesHaveNoMean", 0, 180, 270, false, 0},
-                      HintCase{"OppositeSatellitesHaveNoMeanEitherWay", 0, 180, 90, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Angles, HintCases,
+                         ::testing::Values(HintCase{"MeanFortyFiveHoldsForty", 0, 90, 40, true, 45},
+                                           HintCase{"MeanFortyFiveMissesEighty", 0, 90, 80, false, 0},
+                                           HintCase{"WindowWrapsThroughZero", 350, 30, 0, true, 10},
+                                           HintCase{"OppositeSatellitesHaveNoMean", 0, 180, 270, false, 0},
+                                           HintCase{"OppositeSatellitesHaveNoMeanEitherWay", 0, 180, 90, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Hint, TheFirstFittingSatelliteInTheListWins) {
     Make();
