@@ -15,7 +15,8 @@ void BackgroundFollowPlayer::Update() {
         }
         return;
     }
-    if (PlayerController* player = Gaming::playerController.Get()) transform().SetPosition(player->transform().Position());
+    if (PlayerController* player = Gaming::playerController.Get())
+        transform().SetPosition(player->transform().Position());
 }
 
 }  // namespace ProjectNembra

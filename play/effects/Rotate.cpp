@@ -5,6 +5,8 @@
 
 namespace ProjectNembra {
 
-void Rotate::FixedUpdate() { transform().SetLocalRotation(transform().LocalRotation() + speed * engine::Time::FixedDeltaTime()); }
+void Rotate::FixedUpdate() {
+    transform().SetLocalRotation(transform().LocalRotation() + speed * engine::Time::FixedDeltaTime());
+}
 
 }  // namespace ProjectNembra

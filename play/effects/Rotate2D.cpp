@@ -5,6 +5,8 @@
 
 namespace ProjectNembra {
 
-void Rotate2D::Update() { transform().SetLocalRotation(transform().LocalRotation() + speed * engine::Time::DeltaTime()); }
+void Rotate2D::Update() {
+    transform().SetLocalRotation(transform().LocalRotation() + speed * engine::Time::DeltaTime());
+}
 
 }  // namespace ProjectNembra

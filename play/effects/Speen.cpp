@@ -5,6 +5,8 @@
 
 namespace ProjectNembra {
 
-void Speen::Update() { transform().SetLocalRotation(transform().LocalRotation() + speed * engine::Time::DeltaTime() * 100); }
+void Speen::Update() {
+    transform().SetLocalRotation(transform().LocalRotation() + speed * engine::Time::DeltaTime() * 100);
+}
 
 }  // namespace ProjectNembra

@@ -43,6 +43,7 @@
 #include "play/player/Orbitor.h"
 #include "play/player/PathOrganizer.h"
 #include "play/player/PlayerController.h"
+#include "play/scenes/EffectsBuilder.h"
 #include "play/scenes/HazardBuilder.h"
 #include "play/scenes/HintBuilder.h"
 #include "play/scenes/LevelTextColor.h"
@@ -134,6 +135,8 @@ public:
         BackgroundParts();
         TextParts();
         WarningParts();
+        EffectsBuilder::Build(*root, *parts_.playerController, parts_.backgroundFront, parts_.backgroundMiddle,
+                              parts_.backgroundBack);
         if (HintBuilder::Offers(level_)) parts_.hint = HintBuilder::Build(*parts_.root, level_);
         parts_.rebornCorrectionCollider = Child(*root, "RebornCorrectionCollider");
         parts_.rebornCorrectionCollider->SetActive(false);
