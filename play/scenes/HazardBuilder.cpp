@@ -173,10 +173,11 @@ BombController* Bomb(Object& env, const BombData& d, size_t index) {
     bomb->highLight = high;
     bomb->bombMain = main;
     bomb->counterText = text;
+    // The counter is drawn in the activation colour, on a body in the inverse colour.
     bomb->inverseColoredSprites = {engine::Handle<engine::SpriteRenderer>(idleCore),
+                                   engine::Handle<engine::SpriteRenderer>(body),
                                    engine::Handle<engine::SpriteRenderer>(flash)};
-    bomb->activationColoredSprites = {engine::Handle<engine::SpriteRenderer>(body),
-                                      engine::Handle<engine::SpriteRenderer>(rim)};
+    bomb->activationColoredSprites = {engine::Handle<engine::SpriteRenderer>(rim)};
     bomb->highLightSprite = fill;
     bomb->circleMesh = circle;
     bomb->circleAnimation = pulse;

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/video/Material.h"
 #include "engine/video/SpriteRenderer.h"
+#include "play/contacts/CollisionDetection.h"
 #include "play/contacts/ContactRules.h"
 #include "play/flow/PlayHooks.h"
 #include "play/hazards/BlackHoleController.h"
@@ -161,6 +162,23 @@ TEST_F(Hazards, ASatelliteTouchingTwoLavaObjectsInOneStepIsLostOnce) {
     EXPECT_EQ(oneKill->plays.size(), 1u);
     EXPECT_EQ(Failures(), 1);
     EXPECT_FALSE(player->isFinished);
+}
+
+TEST_F(Hazards, ASatelliteTouchingLavaAndAnObstacleInOneStepIsLostOnce) {
+    MakePlayer(3);
+    Build({});
+    auto* rock = Obstacle<CollisionDetection>();
+    Count();
+    GoLive();
+    const Vec3 at = scene.sats[1]->transform().Position();
+    LavaObject()->transform().SetPosition(at);
+    MoveOnto(*rock, at);
+    Step();
+    EXPECT_EQ(oneKill->plays.size(), 1u);
+    EXPECT_EQ(Failures(), 1);
+    EXPECT_FALSE(player->isFinished);
+    Engine::RunSeconds(0.5f);
+    EXPECT_EQ(player->orbitCount, 2);
 }
 
 TEST_F(Hazards, LavaDoesNothingWhileNoAttemptIsLive) {

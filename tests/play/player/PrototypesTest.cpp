@@ -10,8 +10,8 @@
 #include "engine/video/LineRenderer.h"
 #include "play/player/BasicOrbitor.h"
 #include "play/player/BezierWalkerWithEase.h"
-#include "play/player/Orbi.h"
 #include "play/player/OneEventOrbit.h"
+#include "play/player/Orbi.h"
 #include "play/player/OrbitGenerator.h"
 #include "play/player/PolyWobbler.h"
 
