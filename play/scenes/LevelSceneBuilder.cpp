@@ -47,6 +47,7 @@
 #include "play/scenes/HazardBuilder.h"
 #include "play/scenes/HintBuilder.h"
 #include "play/scenes/LevelTextColor.h"
+#include "play/scenes/NavigationBuilder.h"
 #include "play/scenes/ObstacleShade.h"
 #include "play/scenes/WarningBuilder.h"
 #include "shell/UIBuilder.h"
@@ -190,6 +191,11 @@ private:
         c->FairyObj = parts_.fairyObj;
         c->RebornCorrectionCollider = parts_.rebornCorrectionCollider;
         c->playerBornPosition = &parts_.playerBornPosition->transform();
+        const NavigationBuilder::Parts nav = NavigationBuilder::Build(*parts_.root, parts_.fairyObj);
+        c->navigationSystem = nav.system;
+        c->navigationCanvas = nav.canvas;
+        c->fairyElement = nav.fairyElement;
+        c->targetElement = nav.targetElement;
         c->LevelName = level_.LevelName;
         c->Level = level_.Level;
         parts_.controller = c;

@@ -32,6 +32,7 @@
 using namespace ProjectNembra;
 using engine::Engine;
 using engine::Object;
+using engine::Vec2;
 using engine::Vec3;
 
 namespace {
@@ -229,6 +230,18 @@ TEST_F(Effects, MinimapTogglesItsScaleAndGlidesItsAnchors) {
     EXPECT_FLOAT_EQ(overlay->minimapScale, 0.35f);
     Engine::RunSeconds(0.3f);
     EXPECT_NEAR(smallRect->AnchorMax().y, 0.95f, 1e-4f);
+}
+
+TEST_F(Effects, MinimapPlacesPointsAroundThePlayerAndKeepsFarOnesOnItsEdge) {
+    auto* overlay = Object::Create("Navigation")->AddComponent<NavigationOverlay>();
+    const Vec2 mid = overlay->MapAnchor({10, 10}, {10, 10});
+    EXPECT_FLOAT_EQ(mid.x, 0.5f);
+    const Vec2 right = overlay->MapAnchor({0, 0}, {NavigationOverlay::kWorldAcross / 4, 0});
+    EXPECT_FLOAT_EQ(right.x, 0.75f);
+    const Vec2 far = overlay->MapAnchor({0, 0}, {0, -1000});
+    EXPECT_FLOAT_EQ(far.y, 0);
+    overlay->SetMinimapScale(0.7f);  // large: twice the world across
+    EXPECT_FLOAT_EQ(overlay->MapAnchor({0, 0}, {NavigationOverlay::kWorldAcross / 4, 0}).x, 0.625f);
 }
 
 TEST_F(Effects, SpinnerTurnsBySpeedTimesTheFrameTime) {
