@@ -32,7 +32,8 @@ void NavigationOverlay::LateUpdate() {
     if (auto* m = fairyMarker.Get()) {
         engine::Object* f = fairy.Get();
         m->gameObject().SetActive(f && f->ActiveInHierarchy());
-        if (f) m->SetAnchors(MapAnchor(p, f->transform().Position().xy()), MapAnchor(p, f->transform().Position().xy()));
+        if (f)
+            m->SetAnchors(MapAnchor(p, f->transform().Position().xy()), MapAnchor(p, f->transform().Position().xy()));
     }
     if (target) PlaceIndicator(p, target->Position().xy());
     else if (auto* i = targetIndicator.Get()) i->gameObject().SetActive(false);

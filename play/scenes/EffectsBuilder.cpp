@@ -2,7 +2,9 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/video/LineRenderer.h"
 #include "engine/video/ParticleSystem.h"
+#include "play/effects/FixedTrailRenderer.h"
 #include "play/effects/ParallaxLayer.h"
 #include "play/effects/PlayParticles.h"
 #include "play/player/PlayerController.h"
@@ -39,8 +41,9 @@ void Parallax(SetColors* layer, float multiplier) {
 
 }  // namespace
 
-void EffectsBuilder::Build(engine::Object& root, PlayerController& player, SetColors* front, SetColors* middle,
-                           SetColors* back) {
+EffectsBuilder::Parts EffectsBuilder::Build(engine::Object& root, PlayerController& player, SetColors* front,
+                                            SetColors* middle, SetColors* back, engine::Object* fairyBody) {
+    Parts parts;
     player.OneKillAnim = Burst(root, "OneKillAnim", 28, 7, 0.45f, 0.8f);
     PlayParticles* death = Burst(root, "DeathAnim", 70, 11, 0.6f, 1.3f);
     death->transform().SetParent(&player.transform(), false);
@@ -48,6 +51,20 @@ void EffectsBuilder::Build(engine::Object& root, PlayerController& player, SetCo
     Parallax(back, 0.35f);
     Parallax(middle, 0.2f);
     Parallax(front, 0.08f);
+    if (fairyBody) {
+        engine::Object* trailObject = engine::Object::Create("FairyTrail", fairyBody->transform());
+        auto* line = trailObject->AddComponent<engine::LineRenderer>();
+        line->SetUseWorldSpace(true);
+        line->SetStartWidth(0.35f);
+        line->SetEndWidth(0.04f);
+        line->SetSortingOrder(19);
+        auto* trail = trailObject->AddComponent<FixedTrailRenderer>();
+        trail->IsFairy = true;
+        trail->time = 0.6f;
+        trail->lr = line;
+        parts.fairyLine = line;
+    }
+    return parts;
 }
 
 }  // namespace ProjectNembra

@@ -24,6 +24,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
+#include "engine/video/LineRenderer.h"
 #include "engine/video/SpriteRenderer.h"
 #include "engine/video/SpriteShapeRenderer.h"
 #include "play/contacts/CollisionDetection.h"
@@ -136,8 +137,9 @@ public:
         BackgroundParts();
         TextParts();
         WarningParts();
-        EffectsBuilder::Build(*root, *parts_.playerController, parts_.backgroundFront, parts_.backgroundMiddle,
-                              parts_.backgroundBack);
+        fairyLine_ = EffectsBuilder::Build(*root, *parts_.playerController, parts_.backgroundFront,
+                                           parts_.backgroundMiddle, parts_.backgroundBack, parts_.fairyObj)
+                         .fairyLine;
         if (HintBuilder::Offers(level_)) parts_.hint = HintBuilder::Build(*parts_.root, level_);
         parts_.rebornCorrectionCollider = Child(*root, "RebornCorrectionCollider");
         parts_.rebornCorrectionCollider->SetActive(false);
@@ -209,6 +211,7 @@ private:
         painter->backgroundObjsBackColor = parts_.backgroundBack;
         painter->fairyCenter = fairyCenter_;
         painter->fairyBloom = fairyBloom_;
+        painter->fairyLineRenderer = fairyLine_;
         // The camera fade belongs to the main scene; it is taken when that scene is up.
         if (Object* fade = Gaming::fadeView.Get())
             painter->cameraFadeSprite = fade->GetComponent<engine::SpriteRenderer>();
@@ -639,6 +642,7 @@ private:
     LevelSceneBuilder::Parts parts_;
     std::vector<engine::SpriteRenderer*> swatches_;
     engine::SpriteRenderer* fairyBloom_ = nullptr;
+    engine::LineRenderer* fairyLine_ = nullptr;
     engine::SpriteRenderer* fairyCenter_ = nullptr;
 };
 

@@ -19,8 +19,9 @@ using engine::Vec2;
 namespace {
 
 engine::RectTransform* Marker(Object& parent, const char* name, engine::Color colour, float size) {
-    engine::UIImage* image = UIBuilder::Image(parent, name, {0, 0}, {size, size}, colour,
-                                              SpriteFactory::Get(SpriteDescription::MakeShape(SpriteDescription::Shape::Circle)));
+    engine::UIImage* image =
+        UIBuilder::Image(parent, name, {0, 0}, {size, size}, colour,
+                         SpriteFactory::Get(SpriteDescription::MakeShape(SpriteDescription::Shape::Circle)));
     return image->gameObject().GetComponent<engine::RectTransform>();
 }
 
@@ -53,8 +54,7 @@ NavigationBuilder::Parts NavigationBuilder::Build(Object& root, Object* fairy) {
     parts.fairyElement = &fairyMark->gameObject();
 
     engine::UIImage* arrow = UIBuilder::Image(
-        canvas->gameObject(), "TargetIndicator", {0, 0}, {56, 56}, {0.4f, 1, 0.6f, 0.8f},
-        SpriteFactory::Get([] {
+        canvas->gameObject(), "TargetIndicator", {0, 0}, {56, 56}, {0.4f, 1, 0.6f, 0.8f}, SpriteFactory::Get([] {
             SpriteDescription d = SpriteDescription::MakeShape(SpriteDescription::Shape::Polygon, "indicator");
             d.sides = 3;
             return d;
