@@ -1,6 +1,7 @@
 #include "play/hazards/BombController.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "core/helpers/Algorithms.h"
@@ -129,7 +130,9 @@ void BombController::StopIdleAndLoad() {
 }
 
 void BombController::FillComplete() {
-    if (engine::Material* m = CircleMaterial()) {
+    // The tween keeps the material it colours alive.
+    if (engine::SpriteRenderer* circle = circleMesh.Get(); circle && circle->SharedMaterial()) {
+        std::shared_ptr<engine::Material> m = circle->SharedMaterial();
         Tween::To([m] { return m->GetColor("_Color"); }, [m](Color c) { m->SetColor("_Color", c); }, activationColor,
                   1.0f)
             .SetLink(Watch());
@@ -140,7 +143,9 @@ void BombController::FillComplete() {
 }
 
 void BombController::FadeCircle() {
-    if (engine::Material* m = CircleMaterial()) {
+    // The tween keeps the material it colours alive.
+    if (engine::SpriteRenderer* circle = circleMesh.Get(); circle && circle->SharedMaterial()) {
+        std::shared_ptr<engine::Material> m = circle->SharedMaterial();
         Tween::To([m] { return m->GetColor("_Color"); }, [m](Color c) { m->SetColor("_Color", c); },
                   Algorithms::Alpha(activationColor, 0), 0.5f)
             .OnComplete([this] {
