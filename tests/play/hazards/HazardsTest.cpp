@@ -21,6 +21,7 @@
 #include "play/hazards/LavaDetection.h"
 #include "play/hazards/RingMesh.h"
 #include "play/hazards/TrapControll.h"
+#include "play/player/Orbitor.h"
 #include "play/scenes/HazardBuilder.h"
 
 using namespace ProjectNembra;
@@ -122,6 +123,7 @@ TEST_F(Hazards, LavaTakesAnOtherSatelliteAndItsEffectPlaysAtTheLava) {
     Count();
     GoLive();
     Object* lava = LavaObject();
+    const engine::Handle<Orbitor> touched(scene.sats[1]);
     const Vec3 at = scene.sats[1]->transform().Position() + Vec3{0.4f, 0, 0};
     lava->transform().SetPosition(at);
     Step();
@@ -130,8 +132,7 @@ TEST_F(Hazards, LavaTakesAnOtherSatelliteAndItsEffectPlaysAtTheLava) {
     ASSERT_EQ(oneKill->plays.size(), 1u);
     EXPECT_NEAR(oneKill->plays[0].position.x, at.x, 1e-3f);
     EXPECT_NEAR(oneKill->plays[0].position.y, at.y, 1e-3f);
-    EXPECT_TRUE(scene.sats[1]->gameObject().IsPendingDestroy() || scene.sats[1]->IsPendingDestroy() ||
-                !ContactRules::IsLive(scene.sats[1]));
+    EXPECT_FALSE(touched);  // its orbit object was destroyed
 }
 
 class LavaLethal : public Hazards, public ::testing::WithParamInterface<int> {};
