@@ -17,6 +17,8 @@
 #include "engine/video/ParticleSystem.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/SpriteRenderer.h"
+#include "play/hazards/BombController.h"
+#include "play/hazards/HazardColors.h"
 #include "themes/looks/CenterStyle.h"
 #include "themes/looks/ObstacleStyle.h"
 #include "themes/looks/OrbitStyle.h"
@@ -133,6 +135,7 @@ void LevelDesigner::SetupColors() {
     PaintCenter(*palette, *style);
     PaintTargetZone(*palette);
     PaintObstacles(*palette);
+    PaintHazards(*palette);
 }
 
 void LevelDesigner::PaintBackground(const ColorPalette& palette) {
@@ -409,6 +412,16 @@ void LevelDesigner::PaintTargetZone(const ColorPalette& palette) {
     zone->circleColor = palette.TargetZoneColor;
     zone->IsDark = palette.IsDark;
     zone->UpdateColors();
+}
+
+void LevelDesigner::PaintHazards(const ColorPalette& palette) {
+    for (BombController* bomb : engine::Object::FindObjectsOfType<BombController>(true)) {
+        bomb->highlightColor = palette.ContrastHigh;
+        bomb->inverseColor = palette.WarningColor;
+        bomb->activationColor = palette.ErrorColor;
+        bomb->explosionColor = palette.obstacleColors.DarkColor;
+    }
+    for (HazardColors* colors : engine::Object::FindObjectsOfType<HazardColors>(true)) colors->Paint(palette);
 }
 
 void LevelDesigner::PaintObstacles(const ColorPalette& palette) {

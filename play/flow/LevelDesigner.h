@@ -120,6 +120,8 @@ private:
     void PaintCenter(const ColorPalette& palette, const SceneStyle& style);
     void PaintTargetZone(const ColorPalette& palette);
     void PaintObstacles(const ColorPalette& palette);
+    // The bombs' four colours and the lava's and black holes' parts.
+    void PaintHazards(const ColorPalette& palette);
 
     // A colour of circleColors that no satellite took yet in this painting.
     engine::Color PickCircleColor(const ColorPalette& palette);

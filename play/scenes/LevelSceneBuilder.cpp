@@ -24,6 +24,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
+#include "engine/video/LineRenderer.h"
 #include "engine/video/SpriteRenderer.h"
 #include "engine/video/SpriteShapeRenderer.h"
 #include "play/contacts/CollisionDetection.h"
@@ -43,8 +44,13 @@
 #include "play/player/Orbitor.h"
 #include "play/player/PathOrganizer.h"
 #include "play/player/PlayerController.h"
+#include "play/scenes/EffectsBuilder.h"
+#include "play/scenes/HazardBuilder.h"
+#include "play/scenes/HintBuilder.h"
 #include "play/scenes/LevelTextColor.h"
+#include "play/scenes/NavigationBuilder.h"
 #include "play/scenes/ObstacleShade.h"
+#include "play/scenes/WarningBuilder.h"
 #include "shell/UIBuilder.h"
 #include "themes/looks/CenterStyle.h"
 #include "themes/looks/ObstacleStyle.h"
@@ -130,6 +136,11 @@ public:
         ConfinerParts();
         BackgroundParts();
         TextParts();
+        WarningParts();
+        fairyLine_ = EffectsBuilder::Build(*root, *parts_.playerController, parts_.backgroundFront,
+                                           parts_.backgroundMiddle, parts_.backgroundBack, parts_.fairyObj)
+                         .fairyLine;
+        if (HintBuilder::Offers(level_)) parts_.hint = HintBuilder::Build(*parts_.root, level_);
         parts_.rebornCorrectionCollider = Child(*root, "RebornCorrectionCollider");
         parts_.rebornCorrectionCollider->SetActive(false);
         Place(*parts_.rebornCorrectionCollider, level_.playerBornPosition);
@@ -182,6 +193,11 @@ private:
         c->FairyObj = parts_.fairyObj;
         c->RebornCorrectionCollider = parts_.rebornCorrectionCollider;
         c->playerBornPosition = &parts_.playerBornPosition->transform();
+        const NavigationBuilder::Parts nav = NavigationBuilder::Build(*parts_.root, parts_.fairyObj);
+        c->navigationSystem = nav.system;
+        c->navigationCanvas = nav.canvas;
+        c->fairyElement = nav.fairyElement;
+        c->targetElement = nav.targetElement;
         c->LevelName = level_.LevelName;
         c->Level = level_.Level;
         parts_.controller = c;
@@ -195,6 +211,7 @@ private:
         painter->backgroundObjsBackColor = parts_.backgroundBack;
         painter->fairyCenter = fairyCenter_;
         painter->fairyBloom = fairyBloom_;
+        painter->fairyLineRenderer = fairyLine_;
         // The camera fade belongs to the main scene; it is taken when that scene is up.
         if (Object* fade = Gaming::fadeView.Get())
             painter->cameraFadeSprite = fade->GetComponent<engine::SpriteRenderer>();
@@ -343,20 +360,20 @@ private:
             parts_.traps.push_back(pivot);
         }
 
-        // Hazards: their behaviour components belong to the hazards and are added to these.
-        for (size_t i = 0; i < level_.lava.size(); ++i)
-            Hazard(*env, "Lava " + std::to_string(i), level_.lava[i].position);
-        for (size_t i = 0; i < level_.bombs.size(); ++i)
-            Hazard(*env, "Bomb " + std::to_string(i), level_.bombs[i].position);
-        for (size_t i = 0; i < level_.blackHoles.size(); ++i)
-            Hazard(*env, "BlackHole " + std::to_string(i), level_.blackHoles[i].position);
+        HazardBuilder::Parts hazards = HazardBuilder::Build(*env, level_, parts_.traps, parts_.satellites);
+        parts_.lava = std::move(hazards.lava);
+        parts_.bombs = std::move(hazards.bombs);
+        parts_.blackHoles = std::move(hazards.blackHoles);
+        parts_.trapControls = std::move(hazards.traps);
     }
 
-    void Hazard(Object& env, const std::string& name, Vec2 position) {
-        Object* o = Child(env, name);
-        o->SetLayer(LevelSceneBuilder::kObstacleLayer);
-        Place(*o, position);
-        parts_.hazards.push_back(o);
+    void WarningParts() {
+        WarningBuilder::Parts w = WarningBuilder::Build(*parts_.root, *parts_.player, parts_.satellites,
+                                                        engine::LayerBit(LevelSceneBuilder::kObstacleLayer));
+        parts_.longWarnings = std::move(w.longRange);
+        parts_.shortWarnings = std::move(w.shortRange);
+        parts_.collisionsAround = w.around;
+        parts_.forwardBanner = w.banner;
     }
 
     // An obstacle under `parent`; its outline is given relative to `origin` (the trap's
@@ -625,6 +642,7 @@ private:
     LevelSceneBuilder::Parts parts_;
     std::vector<engine::SpriteRenderer*> swatches_;
     engine::SpriteRenderer* fairyBloom_ = nullptr;
+    engine::LineRenderer* fairyLine_ = nullptr;
     engine::SpriteRenderer* fairyCenter_ = nullptr;
 };
 

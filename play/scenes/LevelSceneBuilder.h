@@ -21,7 +21,8 @@
 //       "Obstacles"                ObstacleStyle: four shade swatches
 //       "Enviroment"               obstacles and hazards (shown in the play view)
 //         obstacle objects         collider + SpriteShapeRenderer + detector, tag "Obstacles"
-//         "Trap k"                 pivot of a trap's obstacles
+//         "Trap k"                 pivot of a trap's obstacles; TrapControll
+//         "Lava k", "Bomb k", "BlackHole k"   hazards (play/scenes/HazardBuilder.h)
 //       "Fairy"                    FairyController, PathAnimator (its route)
 //         "FairyObj"               the fairy's body
 //       "Waypoint" (one per waypoint)  FairyWaypoint with its trigger box
@@ -53,7 +54,16 @@ class VirtualCamera;
 
 namespace ProjectNembra {
 
+class BlackHoleController;
+class BombController;
 class ChangeConfiner;
+class CollisionsAroundOrbits;
+class ForwardObstacleUI;
+class LongObstacleDetection;
+class ShortObstacleDetection;
+class SimulateDirection;
+class LavaController;
+class TrapControll;
 class DeathEffect;
 class FairyController;
 class FairyWaypoint;
@@ -121,7 +131,16 @@ public:
         std::vector<engine::Object*> obstacles;        // every obstacle, traps' included
         std::vector<engine::Object*> deadlyObstacles;  // the deadly ones among them
         std::vector<engine::Object*> traps;
-        std::vector<engine::Object*> hazards;  // lava, bombs and black holes (positions only)
+        std::vector<LavaController*> lava;
+        std::vector<BombController*> bombs;
+        std::vector<BlackHoleController*> blackHoles;
+        std::vector<TrapControll*> trapControls;  // the turning of each trap pivot
+        // The obstacle warnings (play/scenes/WarningBuilder.h).
+        std::vector<LongObstacleDetection*> longWarnings;
+        std::vector<ShortObstacleDetection*> shortWarnings;
+        CollisionsAroundOrbits* collisionsAround = nullptr;
+        ForwardObstacleUI* forwardBanner = nullptr;
+        SimulateDirection* hint = nullptr;  // only in levels that offer it (HintBuilder.h)
         engine::Object* fairy = nullptr;
         FairyController* fairyController = nullptr;
         engine::Object* fairyObj = nullptr;
