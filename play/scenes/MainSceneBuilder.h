@@ -16,7 +16,10 @@
 //       "MainMenuCanvas"       UICanvas
 //         "LevelText"          UIText
 //         "PlayButton"         UIButton -> GameManager::PlayButtonClicked(false)
-//     "OrbitDots"              OrbitDots
+//     "OrbitDots"              OrbitDots, OrbitDotsRow
+//       "OrbitDotsCanvas"      the row (shown while an attempt is live): "PlayerIndicator",
+//                              "Dot 0" .. "Dot 4"
+//     every UIButton and IButton also carries a ButtonClickSound
 //     the shell's views        score bar, after-game view, alert, spinner, wait pop-up
 #include <string>
 
@@ -32,6 +35,7 @@ namespace ProjectNembra {
 
 class AfterGameUI;
 class GameManager;
+class OrbitDots;
 class ScoreSlider;
 
 class MainSceneBuilder {
@@ -46,6 +50,8 @@ public:
     // Sorting orders of the backdrop (behind everything) and the fade (above the world).
     static constexpr int kBackgroundOrder = -100;
     static constexpr int kFadeOrder = 100;
+    // Dots in the pull-dot row: one for each satellite a level may have.
+    static constexpr int kDotCount = 5;
 
     struct Parts {
         engine::Camera* camera = nullptr;
@@ -57,6 +63,7 @@ public:
         engine::UIText* levelText = nullptr;
         ScoreSlider* scoreBar = nullptr;
         AfterGameUI* afterGame = nullptr;
+        OrbitDots* orbitDots = nullptr;
     };
 
     static Parts Build(engine::Scene& scene);
