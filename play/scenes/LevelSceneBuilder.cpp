@@ -331,8 +331,9 @@ private:
         if (Object* fade = Gaming::fadeView.Get())
             painter->cameraFadeSprite = fade->GetComponent<engine::SpriteRenderer>();
         // The HUD belongs to the main scene too; its player marker takes the centre's colour.
-        if (Object* indicator = Object::Find(kPlayerIndicatorName))
-            painter->PlayerIndicator = indicator->GetComponent<engine::UIImage>();
+        // (It hides with its row between attempts, so it is looked for among the inactive too.)
+        for (engine::UIImage* image : Object::FindObjectsOfType<engine::UIImage>(true))
+            if (image->gameObject().Name() == kPlayerIndicatorName) painter->PlayerIndicator = image;
         if (parts_.fairyController)
             if (engine::UIText* lines = parts_.fairyController->idomText.Get()) painter->uiTexts.emplace_back(lines);
         for (engine::ParticleSystem* dots : parts_.dotParticles) painter->dotParticles.emplace_back(dots);
