@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 constexpr int kMouseFinger = 0;
 // Touch fingers get ids after the mouse's (and below the desktop controls' fingers).
-int TouchFingerId(SDL_FingerID id) { return 1 + static_cast<int>(id % 999); }
+int TouchFingerId(SDL_FingerID id) { return 1 + static_cast<int>(static_cast<uint64_t>(id) % 999); }
 
 bool KeyOf(SDL_Keycode sym, Key& key) {
     switch (sym) {
