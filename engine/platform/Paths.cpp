@@ -73,6 +73,7 @@ void Paths::SetContentDir(const fs::path& dir) { ContentOverride() = dir; }
 void Paths::Reset() {
     DataOverride().reset();
     ContentOverride().reset();
+    ExtraCandidates().clear();
 }
 
 }  // namespace engine

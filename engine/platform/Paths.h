@@ -31,7 +31,7 @@ public:
     // With --data-dir both the data and the cache folder live below dir.
     static void SetDataDir(const std::filesystem::path& dir);
     static void SetContentDir(const std::filesystem::path& dir);
-    // Back to the defaults.
+    // Back to the defaults (the added places are forgotten too).
     static void Reset();
 };
 
