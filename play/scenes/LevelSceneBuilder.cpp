@@ -80,6 +80,10 @@ constexpr int kObstacleOrder = -10;
 constexpr int kTargetZoneOrder = -5;
 constexpr int kDustOrder = -15;
 constexpr int kKeyHintOrder = 8;
+constexpr int kTrailOrder = 2;
+// Seconds a trail particle lives and its size at birth, in world units.
+constexpr float kTrailLifetime = 0.9f;
+constexpr float kTrailSize = 0.55f;
 constexpr int kBurstOrder = 12;
 constexpr int kFlashOrder = 40;
 
@@ -425,7 +429,15 @@ private:
             Object& child = c->gameObject();
             const std::string& n = child.Name();
             if (n == OrbitStyle::kLineName) sat->_line = &child;
-            if (n == OrbitStyle::kFastEffectName) sat->FastEffect = &child;
+            if (n == OrbitStyle::kFastEffectName) {
+                sat->FastEffect = &child;
+                // The held satellite's trail: long enough to show the swing behind it.
+                if (auto* trail = child.GetComponent<engine::ParticleSystem>()) {
+                    trail->SetStartLifetime(kTrailLifetime);
+                    trail->SetStartSize(kTrailSize);
+                    trail->SetSortingOrder(kTrailOrder);
+                }
+            }
             if (n == OrbitStyle::kMainName || n == OrbitStyle::kBloomName || n == OrbitStyle::kShadowName ||
                 n == OrbitStyle::kAdditionalName || n == OrbitStyle::kTextName)
                 ScaleLook(child, LevelSceneBuilder::kSatelliteRadius);
