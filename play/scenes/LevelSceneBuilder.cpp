@@ -25,6 +25,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/LineRenderer.h"
 #include "engine/video/ParticleSystem.h"
@@ -299,6 +300,9 @@ private:
         Object* o = Child(*parts_.root, "LevelController");
         parts_.levelController = o;
         parts_.touchSelector = o->AddComponent<engine::TouchSelector>();
+        // A touch that lands on a button or a view on top (Play, the after-game view, a
+        // pop-up) is the UI's, not a satellite's behind it.
+        parts_.touchSelector->SetBlocker([](Vec2 screen) { return engine::UISystem::IsPointerOverUI(screen); });
         // Keys and latch clicks as more fingers, for a mouse and a keyboard.
         auto* controls = o->AddComponent<engine::DesktopControls>();
         controls->selector = parts_.touchSelector;

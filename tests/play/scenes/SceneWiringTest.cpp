@@ -6,17 +6,21 @@
 #include "core/registry/Gaming.h"
 #include "core/registry/OrbitLook.h"
 #include "core/store/Database.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/touch/DesktopControls.h"
 #include "engine/touch/Selectable.h"
+#include "engine/touch/TouchSelector.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/video/LineRenderer.h"
 #include "engine/video/Material.h"
 #include "engine/video/ParticleSystem.h"
+#include "kit/pilot/PilotRun.h"
 #include "play/contacts/DeathEffect.h"
 #include "play/contacts/DeathFlash.h"
 #include "play/contacts/ObstacleAlert.h"
@@ -95,6 +99,25 @@ TEST_F(SceneWiringTest, EveryButtonOfTheMainSceneClicks) {
         EXPECT_TRUE(click->ClickSound) << b->gameObject().Name();
     }
     EXPECT_GT(buttons, 0);
+}
+
+TEST_F(SceneWiringTest, ATouchOnAButtonIsTheButtonsAndPicksNoSatelliteBehindIt) {
+    engine::Vec2 play;
+    ASSERT_TRUE(PilotRun::FindButton(MainSceneBuilder::kPlayLabel, play));
+    engine::TouchSelector* selector = Object::FindObjectOfType<engine::TouchSelector>();
+    ASSERT_NE(selector, nullptr);
+    // A satellite right under the button's middle would be the touch's pick without the UI.
+    Orbitor* sat = Satellites().front();
+    engine::Camera* camera = selector->GetCamera();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 world = camera->ScreenToWorldPoint({play.x, play.y, 10});
+    sat->transform().SetPosition({world.x, world.y, sat->transform().Position().z});
+    EXPECT_EQ(selector->FindCandidate(play), sat->GetSelectable());
+    engine::Input::PressFinger(3, play);
+    engine::Engine::Step();
+    EXPECT_FALSE(sat->GetSelectable()->IsSelected());
+    engine::Input::ReleaseFinger(3);
+    engine::Engine::RunFrames(2);
 }
 
 TEST_F(SceneWiringTest, AHeldSatellitePlaysItsTrailAndShowsItsPullDot) {
