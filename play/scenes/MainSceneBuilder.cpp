@@ -83,6 +83,8 @@ OrbitDots* DotsRow(engine::Scene& scene, const ColorPalette& palette) {
     for (int i = 0; i < n; ++i)
         view->images.emplace_back(UIBuilder::Image(c, "Dot " + std::to_string(i), {left + kStep * (i + 1), kY},
                                                    {kDot, kDot}, palette.UIColor, SpriteFactory::Get(disc)));
+    // The row only shows; touches go through it to the satellites.
+    for (engine::UIImage* image : c.GetComponentsInChildren<engine::UIImage>(true)) image->SetRaycastTarget(false);
     view->row = &c;
     c.SetActive(false);
     return dots;
