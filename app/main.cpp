@@ -1,20 +1,14 @@
-// The nembra executable.
-//   --headless         no window; frames are drawn in memory
-//   --frames N         run N frames on the fixed frame clock, then exit
-//   --screenshot F     after the frames, save the last frame to F (PNG)
-//   --data-dir D, --content C   folders for stored data and content
-//   --gift-lives N     queue N gifted lives at the local back end (taken at the next login)
-//   --push JSON        a push message for the local push service, e.g. '{"giveLives":"5"}'
-// One game runs per data folder: a second one says so and exits with 3.
+// The nembra executable; `nembra --help` lists the options (app/Arguments.h).
 #include <SDL.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "app/Arguments.h"
 #include "core/store/DataFolderLock.h"
 #include "engine/audio/SdlAudioSystem.h"
 #include "engine/audio/SoundSynth.h"
@@ -32,22 +26,139 @@
 #include "play/scenes/LaunchScenesBuilder.h"
 #include "play/scenes/MainSceneBuilder.h"
 
-int main(int argc, char** argv) {
-    bool headless = false;
-    int frames = -1;
-    std::string screenshot;
-    std::vector<std::string> gifts, pushes;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--data-dir" && i + 1 < argc) engine::Paths::SetDataDir(argv[++i]);
-        else if (arg == "--content" && i + 1 < argc) engine::Paths::SetContentDir(argv[++i]);
-        else if (arg == "--headless") headless = true;
-        else if (arg == "--frames" && i + 1 < argc) frames = std::max(0, std::atoi(argv[++i]));
-        else if (arg == "--screenshot" && i + 1 < argc) screenshot = argv[++i];
-        else if (arg == "--gift-lives" && i + 1 < argc) gifts.push_back(argv[++i]);
-        else if (arg == "--push" && i + 1 < argc) pushes.push_back(argv[++i]);
-        else engine::Log::Info("Ignoring unknown argument ", arg);
+namespace {
+namespace fs = std::filesystem;
+using namespace nembra_app;
+
+// The data folder must be a folder the game can write in: made when missing.
+bool UsableDataFolder(const fs::path& dir, std::string& problem) {
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+        problem = "the data folder " + dir.string() + " is a file, not a folder";
+        return false;
     }
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+        problem = "the data folder " + dir.string() + " cannot be made: " + ec.message();
+        return false;
+    }
+    const fs::path probe = dir / ".nembra-write-test";
+    if (std::FILE* f = std::fopen(probe.c_str(), "wb")) {
+        std::fclose(f);
+        fs::remove(probe, ec);
+        return true;
+    }
+    problem = "the data folder " + dir.string() + " cannot be written to";
+    return false;
+}
+
+// A window that shows nothing (SDL's offscreen and dummy drivers) is no window.
+bool ShowsOnScreen(std::string& driver) {
+    const char* name = SDL_GetCurrentVideoDriver();
+    driver = name ? name : "";
+    return !driver.empty() && driver != "offscreen" && driver != "dummy";
+}
+
+int RunGame(const Arguments& a) {
+    std::unique_ptr<engine::VideoSystem> video;
+    if (!a.headless) {
+        auto window = std::make_unique<engine::SdlVideoSystem>();
+        std::string driver;
+        if (!window->Open("Nembra")) {
+            engine::Log::Error("No display to open a window on; start with --headless to run without one");
+            return kExitFailure;
+        }
+        if (!ShowsOnScreen(driver)) {
+            engine::Log::Error("No display: SDL's video driver \"", driver,
+                               "\" shows nothing; start with --headless to run without a window");
+            return kExitFailure;
+        }
+        video = std::move(window);
+    } else {
+        video = std::make_unique<engine::HeadlessVideoSystem>();
+    }
+
+    int code = kExitOk;
+    engine::RenderSystem render(*video);
+    engine::Engine::AddSystem(&render);
+    // The game's sounds are made here; a window run plays them, a headless one records.
+    engine::SoundSynth::RegisterResources();
+    if (!video->IsHeadless()) engine::SdlAudioSystem::Install();
+    ProjectNembra::GameScenes::Register();
+    ProjectNembra::LaunchScenesBuilder::Register();
+    engine::SceneManager::LoadSceneAsync("FirstScene");
+
+    if (video->IsHeadless()) {
+        engine::Engine::RunFrames(a.frames < 0 ? 1 : a.frames);
+        if (a.frames == 0) render.DrawFrame();  // a screenshot still shows the first frame
+    } else {
+        // 60 frames a second on the wall clock; each frame steps the fixed frame clock.
+        const uint64_t frequency = SDL_GetPerformanceFrequency();
+        const uint64_t frameTicks = frequency / 60;
+        uint64_t next = SDL_GetPerformanceCounter();
+        for (int done = 0; (a.frames < 0 || done < a.frames) && video->PollEvents(); ++done) {
+            engine::Engine::Step(engine::Time::kDefaultFrameTime);
+            next += frameTicks;
+            const uint64_t now = SDL_GetPerformanceCounter();
+            if (now < next) SDL_Delay(static_cast<uint32_t>((next - now) * 1000 / frequency));
+            else next = now;
+        }
+    }
+    if (!a.screenshot.empty()) {
+        if (video->SaveScreenshot(a.screenshot)) {
+            engine::Log::Info("Saved the frame to ", a.screenshot);
+        } else {
+            engine::Log::Error("Could not save the frame to ", a.screenshot);
+            code = kExitFailure;
+        }
+    }
+    // Every path ends the scenes before the systems they use go away.
+    engine::Engine::Shutdown();
+    engine::Engine::RemoveSystem(&render);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "nembra: %s\n", parsed.error.c_str());
+        return kExitUsage;
+    }
+    const Arguments& a = parsed.arguments;
+    if (a.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return kExitOk;
+    }
+    if (a.version) {
+        std::puts(VersionText().c_str());
+        return kExitOk;
+    }
+    engine::Log::SetVerbose(a.verbose);
+    if (a.dataDir) engine::Paths::SetDataDir(*a.dataDir);
+    if (a.contentDir) engine::Paths::SetContentDir(*a.contentDir);
+#ifdef NEMBRA_SOURCE_CONTENT_DIR
+    engine::Paths::AddContentCandidate(NEMBRA_SOURCE_CONTENT_DIR);
+#endif
+
+    std::string problem;
+    if (!UsableDataFolder(engine::Paths::PersistentDataPath(), problem)) {
+        engine::Log::Error("Cannot start: ", problem);
+        return kExitFailure;
+    }
+    if (!engine::Paths::HasContent()) {
+        std::string places;
+        for (const auto& p : engine::Paths::ContentCandidates()) places += " " + p.string();
+        engine::Log::Error("Cannot start: no content folder (a folder with levels/) found; looked in", places,
+                           "; give one with --content");
+        return kExitFailure;
+    }
+    if (a.contentDir && !std::filesystem::is_directory(*a.contentDir)) {
+        engine::Log::Error("Cannot start: the content folder ", *a.contentDir, " is not a folder");
+        return kExitFailure;
+    }
+
     // One game per data folder: a second one would write the same stored values.
     ZelkoraAddOns::DataFolderLock dataLock;
     const auto locked = dataLock.Acquire(engine::Paths::PersistentDataPath());
@@ -55,58 +166,18 @@ int main(int argc, char** argv) {
         const std::string message = "Nembra is already running with the data folder " +
                                     engine::Paths::PersistentDataPath().string() + "; close it first.";
         engine::Log::Error(message);
-        if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Nembra", message.c_str(), nullptr);
-        return 3;
+        if (!a.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Nembra", message.c_str(), nullptr);
+        return kExitAlreadyRunning;
     }
     if (locked == ZelkoraAddOns::DataFolderLock::Result::Unavailable)
         engine::Log::Error("The data folder cannot be locked (", dataLock.Reason(), "); going on");
+
     engine::Settings::LoadDefault();
-    engine::Log::Info("Nembra starting; data folder ", engine::Paths::PersistentDataPath().string());
+    engine::Log::Info("Nembra starting; data folder ", engine::Paths::PersistentDataPath().string(),
+                      "; content folder ", engine::Paths::ContentPath().string());
     engine::Log::Info("Settings: ", engine::Settings::All().dump());
-    for (const std::string& g : gifts) engine::LocalBackEnd::QueueGiftInFile(g);
+    for (const std::string& g : a.giftLives) engine::LocalBackEnd::QueueGiftInFile(g);
     if (auto* push = dynamic_cast<engine::LocalPushService*>(&engine::Services::Push()))
-        for (const std::string& m : pushes) push->InjectJson(m, "--push");
-
-    std::unique_ptr<engine::VideoSystem> video;
-    if (!headless) {
-        auto window = std::make_unique<engine::SdlVideoSystem>();
-        if (window->Open("Nembra")) video = std::move(window);
-        else engine::Log::Error("No window; running headless");
-    }
-    if (!video) video = std::make_unique<engine::HeadlessVideoSystem>();
-
-    {
-        engine::RenderSystem render(*video);
-        engine::Engine::AddSystem(&render);
-        // The game's sounds are made here; a window run plays them, a headless one records.
-        engine::SoundSynth::RegisterResources();
-        if (!video->IsHeadless()) engine::SdlAudioSystem::Install();
-        ProjectNembra::GameScenes::Register();
-        ProjectNembra::LaunchScenesBuilder::Register();
-        engine::SceneManager::LoadSceneAsync("FirstScene");
-
-        if (video->IsHeadless()) {
-            engine::Engine::RunFrames(frames < 0 ? 1 : frames);
-            if (frames == 0) render.DrawFrame();  // a screenshot still shows the first frame
-        } else {
-            // 60 frames a second on the wall clock; each frame steps the fixed frame clock.
-            const uint64_t frequency = SDL_GetPerformanceFrequency();
-            const uint64_t frameTicks = frequency / 60;
-            uint64_t next = SDL_GetPerformanceCounter();
-            for (int done = 0; (frames < 0 || done < frames) && video->PollEvents(); ++done) {
-                engine::Engine::Step(engine::Time::kDefaultFrameTime);
-                next += frameTicks;
-                const uint64_t now = SDL_GetPerformanceCounter();
-                if (now < next) SDL_Delay(static_cast<uint32_t>((next - now) * 1000 / frequency));
-                else next = now;
-            }
-        }
-        if (!screenshot.empty()) {
-            if (video->SaveScreenshot(screenshot)) engine::Log::Info("Saved the frame to ", screenshot);
-            else return 1;
-        }
-        engine::Engine::Shutdown();
-        engine::Engine::RemoveSystem(&render);
-    }
-    return 0;
+        for (const std::string& m : a.pushes) push->InjectJson(m, "--push");
+    return RunGame(a);
 }

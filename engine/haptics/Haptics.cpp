@@ -38,6 +38,6 @@ std::unique_ptr<HapticsDevice> Haptics::SetDevice(std::unique_ptr<HapticsDevice>
     return device;
 }
 
-void LoggingHaptics::Play(HapticPattern pattern) { Log::Info("Haptics: ", HapticPatternName(pattern)); }
+void LoggingHaptics::Play(HapticPattern pattern) { Log::Debug("Haptics: ", HapticPatternName(pattern)); }
 
 }  // namespace engine

@@ -15,7 +15,13 @@ struct InputState {
     std::vector<Pending> events;
     std::array<bool, static_cast<size_t>(Key::Count)> keysDown{};
     std::array<bool, static_cast<size_t>(Key::Count)> keysPending{};
+    std::array<bool, static_cast<size_t>(Key::Count)> keysUp{};
+    std::array<bool, static_cast<size_t>(Key::Count)> keysUpPending{};
+    std::array<bool, static_cast<size_t>(Key::Count)> keysHeld{};
+    std::vector<Vec2> latchClicks;
+    std::vector<Vec2> latchPending;
 };
+size_t KeyIndex(Key key) { return static_cast<size_t>(key); }
 InputState& S() {
     static InputState s;
     return s;
@@ -37,14 +43,21 @@ const Touch& Input::GetTouch(int index) {
 
 const std::vector<Touch>& Input::Touches() { return S().touches; }
 
-bool Input::GetKeyDown(Key key) { return key < Key::Count && S().keysDown[static_cast<size_t>(key)]; }
+bool Input::GetKeyDown(Key key) { return key < Key::Count && S().keysDown[KeyIndex(key)]; }
+bool Input::GetKeyUp(Key key) { return key < Key::Count && S().keysUp[KeyIndex(key)]; }
+bool Input::GetKey(Key key) { return key < Key::Count && S().keysHeld[KeyIndex(key)]; }
+const std::vector<Vec2>& Input::LatchClicks() { return S().latchClicks; }
 
 void Input::PressFinger(int fingerId, Vec2 p) { S().events.push_back({Pending::Press, fingerId, p}); }
 void Input::MoveFinger(int fingerId, Vec2 p) { S().events.push_back({Pending::Move, fingerId, p}); }
 void Input::ReleaseFinger(int fingerId) { S().events.push_back({Pending::Release, fingerId, {}}); }
 void Input::PressKey(Key key) {
-    if (key < Key::Count) S().keysPending[static_cast<size_t>(key)] = true;
+    if (key < Key::Count) S().keysPending[KeyIndex(key)] = true;
 }
+void Input::ReleaseKey(Key key) {
+    if (key < Key::Count) S().keysUpPending[KeyIndex(key)] = true;
+}
+void Input::LatchClick(Vec2 p) { S().latchPending.push_back(p); }
 
 void Input::BeginFrame() {
     InputState& s = S();
@@ -83,6 +96,21 @@ void Input::BeginFrame() {
     s.events = std::move(carried);
     s.keysDown = s.keysPending;
     s.keysPending = {};
+    s.keysUp = {};
+    for (size_t k = 0; k < s.keysHeld.size(); ++k) {
+        if (s.keysDown[k]) {
+            // A release given with the press waits for the next frame.
+            s.keysHeld[k] = true;
+            continue;
+        }
+        if (s.keysUpPending[k]) {
+            s.keysUpPending[k] = false;
+            if (s.keysHeld[k]) s.keysUp[k] = true;
+            s.keysHeld[k] = false;
+        }
+    }
+    s.latchClicks = std::move(s.latchPending);
+    s.latchPending.clear();
 }
 
 void Input::Reset() { S() = InputState{}; }

@@ -3,6 +3,12 @@
 // events; headless runs and tests script them with the same calls. Events given between
 // two frames show up in the next frame's Touches(): a press as Began, a move as Moved,
 // a release as Ended (the touch is gone the frame after).
+//
+// Keys: GetKeyDown is true in the frame after the press, GetKeyUp in the frame after the
+// release, GetKey while the key is held. A key pressed and released between two frames is
+// down in one frame and up in the next. Latch clicks (a right-click, or a click with shift
+// held) are reported for one frame as screen positions; the desktop controls turn them
+// into held or released fingers.
 #include <vector>
 
 #include "engine/platform/Math.h"
@@ -17,7 +23,24 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Space, Enter, Left, Right, Up, Down, F1, F2, F3, Count };
+enum class Key {
+    Escape,
+    Space,
+    Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    F1,
+    F2,
+    F3,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Count
+};
 
 class Input {
 public:
@@ -25,12 +48,18 @@ public:
     static const Touch& GetTouch(int index);
     static const std::vector<Touch>& Touches();
     static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+    static bool GetKey(Key key);
+    // Latch clicks given since the last frame, in screen pixels.
+    static const std::vector<Vec2>& LatchClicks();
 
     // Event feed (window back end, scripted runs).
     static void PressFinger(int fingerId, Vec2 screenPosition);
     static void MoveFinger(int fingerId, Vec2 screenPosition);
     static void ReleaseFinger(int fingerId);
     static void PressKey(Key key);
+    static void ReleaseKey(Key key);
+    static void LatchClick(Vec2 screenPosition);
 
     // Engine loop: turns the events given since the last frame into this frame's state.
     static void BeginFrame();

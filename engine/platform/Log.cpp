@@ -12,6 +12,10 @@ bool& Quiet() {
     static bool quiet = false;
     return quiet;
 }
+bool& VerboseFlag() {
+    static bool verbose = false;
+    return verbose;
+}
 }  // namespace
 
 void Log::Write(LogLevel level, const std::string& line) {
@@ -19,8 +23,10 @@ void Log::Write(LogLevel level, const std::string& line) {
         sink(level, line);
         return;
     }
+    if (level == LogLevel::Debug && !VerboseFlag()) return;
     if (level == LogLevel::Info && Quiet()) return;
-    std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[info] ", line.c_str());
+    const char* tag = level == LogLevel::Error ? "[error]" : level == LogLevel::Debug ? "[debug]" : "[info] ";
+    std::fprintf(stderr, "%s %s\n", tag, line.c_str());
 }
 
 Log::Sink Log::SetSink(Sink sink) {
@@ -30,5 +36,8 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 void Log::SetQuiet(bool quiet) { Quiet() = quiet; }
+void Log::SetVerbose(bool verbose) { VerboseFlag() = verbose; }
+bool Log::Verbose() { return VerboseFlag(); }
+bool Log::HasSink() { return static_cast<bool>(CurrentSink()); }
 
 }  // namespace engine

@@ -11,8 +11,36 @@
 namespace engine {
 namespace {
 constexpr int kMouseFinger = 0;
-// Touch fingers get ids after the mouse's.
-int TouchFingerId(SDL_FingerID id) { return 1 + static_cast<int>(id & 0x7FFF); }
+// Touch fingers get ids after the mouse's (and below the desktop controls' fingers).
+int TouchFingerId(SDL_FingerID id) { return 1 + static_cast<int>(static_cast<uint64_t>(id) % 999); }
+
+bool KeyOf(SDL_Keycode sym, Key& key) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: key = Key::Escape; return true;
+        case SDLK_SPACE: key = Key::Space; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key = Key::Enter; return true;
+        case SDLK_LEFT: key = Key::Left; return true;
+        case SDLK_RIGHT: key = Key::Right; return true;
+        case SDLK_UP: key = Key::Up; return true;
+        case SDLK_DOWN: key = Key::Down; return true;
+        case SDLK_F1: key = Key::F1; return true;
+        case SDLK_F2: key = Key::F2; return true;
+        case SDLK_F3: key = Key::F3; return true;
+        case SDLK_1:
+        case SDLK_KP_1: key = Key::Digit1; return true;
+        case SDLK_2:
+        case SDLK_KP_2: key = Key::Digit2; return true;
+        case SDLK_3:
+        case SDLK_KP_3: key = Key::Digit3; return true;
+        case SDLK_4:
+        case SDLK_KP_4: key = Key::Digit4; return true;
+        case SDLK_5:
+        case SDLK_KP_5: key = Key::Digit5; return true;
+        default: return false;
+    }
+}
 }  // namespace
 
 SdlVideoSystem::~SdlVideoSystem() { Close(); }
@@ -112,12 +140,27 @@ void SdlVideoSystem::HandleEvent(const SDL_Event& e) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) FitFrame();
+            // Keys and buttons let go of while another window has the focus never report it.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                for (Key k : {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5}) Input::ReleaseKey(k);
+                if (mouseDown_) Input::ReleaseFinger(kMouseFinger);
+                mouseDown_ = false;
+            }
             break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        case SDL_MOUSEBUTTONDOWN: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const Vec2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            // A right-click, or a click with shift held, latches (or lets go of) a hold.
+            if (e.button.button == SDL_BUTTON_RIGHT ||
+                (e.button.button == SDL_BUTTON_LEFT && (SDL_GetModState() & KMOD_SHIFT))) {
+                Input::LatchClick(p);
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
-            Input::PressFinger(kMouseFinger, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            Input::PressFinger(kMouseFinger, p);
             break;
+        }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
             Input::MoveFinger(kMouseFinger, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
@@ -139,22 +182,13 @@ void SdlVideoSystem::HandleEvent(const SDL_Event& e) {
             else Input::ReleaseFinger(id);
             break;
         }
-        case SDL_KEYDOWN: {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
             if (e.key.repeat) break;
-            switch (e.key.keysym.sym) {
-                case SDLK_ESCAPE: Input::PressKey(Key::Escape); break;
-                case SDLK_AC_BACK: Input::PressKey(Key::Escape); break;
-                case SDLK_SPACE: Input::PressKey(Key::Space); break;
-                case SDLK_RETURN: Input::PressKey(Key::Enter); break;
-                case SDLK_LEFT: Input::PressKey(Key::Left); break;
-                case SDLK_RIGHT: Input::PressKey(Key::Right); break;
-                case SDLK_UP: Input::PressKey(Key::Up); break;
-                case SDLK_DOWN: Input::PressKey(Key::Down); break;
-                case SDLK_F1: Input::PressKey(Key::F1); break;
-                case SDLK_F2: Input::PressKey(Key::F2); break;
-                case SDLK_F3: Input::PressKey(Key::F3); break;
-                default: break;
-            }
+            Key key{};
+            if (!KeyOf(e.key.keysym.sym, key)) break;
+            if (e.type == SDL_KEYDOWN) Input::PressKey(key);
+            else Input::ReleaseKey(key);
             break;
         }
         default: break;

@@ -2,7 +2,8 @@
 // A resizable SDL window showing the frame letterboxed at the reference aspect (9:16). The
 // frame is drawn at the largest size of that aspect that fits the window (never above the
 // reference size), uploaded to a streaming texture and presented. Mouse, touch and key
-// events go to Input, with positions in screen pixels (bottom-left origin).
+// events go to Input, with positions in screen pixels (bottom-left origin): the left button
+// is finger 0, a right-click or shift-click a latch click, touch-screen fingers 1 to 999.
 #include <string>
 
 #include "engine/video/VideoSystem.h"

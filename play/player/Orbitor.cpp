@@ -5,6 +5,7 @@
 #include "core/registry/Gaming.h"
 #include "core/registry/OrbitLook.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Object.h"
@@ -13,6 +14,7 @@
 #include "engine/spline/CatmullRomPath.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/video/ParticleSystem.h"
 #include "play/effects/ParticlePlayer.h"
 #include "play/effects/TweenAnimation.h"
 #include "play/player/BezierWalkerWithEase.h"
@@ -251,12 +253,15 @@ void Orbitor::OnSelect(const engine::Finger& finger) {
     if (engine::Object* fx = FastEffect.Get()) {
         fx->SetActive(true);
         if (auto* particles = fx->GetComponent<ParticlePlayer>()) particles->Play();
+        // The trail is an engine particle system of its own.
+        if (auto* trail = fx->GetComponent<engine::ParticleSystem>()) trail->Play();
     }
     if (OrbitDots* dots = Gaming::Dots.Get())
         if (OrbitLook* look = orbitStyle.Get()) dots->AddDot(look->primaryColor);
 
     isIdle = false;
     if (gameObject().ActiveInHierarchy()) engine::Haptics::Selection();
+    LogHold("held");
     isPulling = true;
     KillMotions();
     if (isMine) mineIdle.Kill();
@@ -297,6 +302,14 @@ void Orbitor::OnSelect(const engine::Finger& finger) {
     });
 }
 
+void Orbitor::LogHold(const char* what) const {
+    if (!engine::Log::Verbose()) return;
+    const Vec3 s = transform().Position();
+    const Vec3 c = Center ? Center->Position() : Vec3{};
+    engine::Log::Debug("Satellite ", gameObject().transform().Parent() ? transform().Parent()->gameObject().Name() : "",
+                       " ", what, " at (", s.x, ", ", s.y, "); centre at (", c.x, ", ", c.y, ")");
+}
+
 void Orbitor::OnDeselect() {
     SelectableBehaviour::OnDeselect();
     engine::Selectable* selectable = GetSelectable();
@@ -308,6 +321,7 @@ void Orbitor::OnDeselect() {
     if (!IsValid()) return;
     if (gameObject().ActiveInHierarchy()) engine::Haptics::Selection();
 
+    LogHold("let go");
     isPulling = false;
     isIdle = true;
     KillMotions();

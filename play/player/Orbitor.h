@@ -135,6 +135,8 @@ private:
     void KillMotions();
     void RewindShake();
     void RemoveMyDot();
+    // A debug line with the satellite's and the centre's place when it is held or let go.
+    void LogHold(const char* what) const;
     // Back on the path after a release: automatic on the route, or hovering.
     void BackToPath();
     void ToRouteDone();

@@ -18,19 +18,26 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/touch/DesktopControls.h"
 #include "engine/touch/Selectable.h"
 #include "engine/touch/TouchSelector.h"
 #include "engine/tween/PathAnimator.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/LineRenderer.h"
+#include "engine/video/ParticleSystem.h"
 #include "engine/video/SpriteRenderer.h"
 #include "engine/video/SpriteShapeRenderer.h"
 #include "play/contacts/CollisionDetection.h"
 #include "play/contacts/CollisionFullDetection.h"
 #include "play/contacts/DeathEffect.h"
+#include "play/contacts/DeathFlash.h"
+#include "play/contacts/ObstacleAlert.h"
 #include "play/contacts/TargetZoneDetection.h"
+#include "play/effects/PlayParticles.h"
 #include "play/effects/TweenAnimation.h"
 #include "play/fairy/FairyController.h"
 #include "play/fairy/FairyWaypoint.h"
@@ -39,6 +46,7 @@
 #include "play/flow/LevelDesigner.h"
 #include "play/flow/LevelScenerio.h"
 #include "play/levels/LevelFile.h"
+#include "play/player/KeyHint.h"
 #include "play/player/OrbitDetection.h"
 #include "play/player/OrbitGenerator.h"
 #include "play/player/Orbitor.h"
@@ -51,6 +59,7 @@
 #include "play/scenes/NavigationBuilder.h"
 #include "play/scenes/ObstacleShade.h"
 #include "play/scenes/WarningBuilder.h"
+#include "play/sound/OrbitTapSound.h"
 #include "shell/UIBuilder.h"
 #include "themes/looks/CenterStyle.h"
 #include "themes/looks/ObstacleStyle.h"
@@ -74,6 +83,27 @@ constexpr int kMiddleOrder = -30;
 constexpr int kFrontOrder = -20;
 constexpr int kObstacleOrder = -10;
 constexpr int kTargetZoneOrder = -5;
+constexpr int kDustOrder = -15;
+constexpr int kKeyHintOrder = 8;
+constexpr int kTrailOrder = 2;
+// Seconds a trail particle lives and its size at birth, in world units.
+constexpr float kTrailLifetime = 0.9f;
+constexpr float kTrailSize = 0.55f;
+constexpr int kBurstOrder = 12;
+constexpr int kFlashOrder = 40;
+
+// The death flash's square, in world units: more than any view of a level shows.
+constexpr float kFlashCover = 200;
+// Room given around the centre when it is put back after a continue.
+constexpr float kRebornRadius = 6;
+// The obstacle alert reaches this far beyond the outer orbit.
+constexpr float kAlertMargin = 2.5f;
+// Dust is born within this distance of the player.
+constexpr float kDustRadius = 18;
+// Height of a satellite's key label in world units.
+constexpr float kKeyHintSize = 0.8f;
+// The main scene's HUD marker of the player.
+constexpr const char* kPlayerIndicatorName = "PlayerIndicator";
 
 // The swatch names of the obstacle group, darkest first.
 constexpr const char* kShadeNames[4] = {"DarkColor", "MediumDarkColor", "MediumLightColor", "LightColor"};
@@ -137,13 +167,13 @@ public:
         BackgroundParts();
         TextParts();
         WarningParts();
-        fairyLine_ = EffectsBuilder::Build(*root, *parts_.playerController, parts_.backgroundFront,
-                                           parts_.backgroundMiddle, parts_.backgroundBack, parts_.fairyObj)
+        DeathFlashPart();
+        EffectParts();
+        fairyLine_ = EffectsBuilder::Build(parts_.backgroundFront, parts_.backgroundMiddle, parts_.backgroundBack,
+                                           parts_.fairyObj)
                          .fairyLine;
         if (HintBuilder::Offers(level_)) parts_.hint = HintBuilder::Build(*parts_.root, level_);
-        parts_.rebornCorrectionCollider = Child(*root, "RebornCorrectionCollider");
-        parts_.rebornCorrectionCollider->SetActive(false);
-        Place(*parts_.rebornCorrectionCollider, level_.playerBornPosition);
+        RebornCorrectionPart();
         PainterPart();
         parts_.banner = LevelScenerio::Build(&scene_);
         ControllerPart();
@@ -174,10 +204,124 @@ private:
         parts_.deathEffect = effect;
     }
 
+    // The death effect's show: a flash of the palette's error colour over the view, at once
+    // and (with the delayed part) again softer when the delay has passed. Made once the
+    // player exists, whose place the flash covers.
+    void DeathFlashPart() {
+        Object* o = Child(*parts_.player, "DeathFlash");
+        o->transform().SetLocalScale({kFlashCover, kFlashCover, 1});
+        auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+        SpriteDescription square = SpriteDescription::MakeShape(SpriteDescription::Shape::RoundedRect, "square");
+        square.corner = 0;
+        sprite->SetSprite(SpriteFactory::Get(square));
+        sprite->SetColor(engine::Color::Clear());
+        sprite->SetSortingOrder(kFlashOrder);
+        auto* flash = o->AddComponent<DeathFlash>();
+        flash->sprite = sprite;
+        DeathEffect* effect = parts_.deathEffect;
+        if (effect->WantDelay) {
+            effect->onDeathImmediately.Add([h = engine::Handle<DeathFlash>(flash)] {
+                if (DeathFlash* f = h.Get()) f->Pulse(DeathFlash::kStrong);
+            });
+            effect->onDeath.Add([h = engine::Handle<DeathFlash>(flash)] {
+                if (DeathFlash* f = h.Get()) f->Pulse(DeathFlash::kSoft);
+            });
+        } else {
+            effect->onDeath.Add([h = engine::Handle<DeathFlash>(flash)] {
+                if (DeathFlash* f = h.Get()) f->Pulse(DeathFlash::kStrong);
+            });
+        }
+    }
+
+    // Switched on for a while when the player is put back after a continue: a ring around
+    // the centre that shows the room the player is given.
+    void RebornCorrectionPart() {
+        Object* o = Child(*parts_.player, "RebornCorrectionCollider");
+        o->SetLayer(LevelSceneBuilder::kPlayerLayer);
+        o->AddComponent<engine::CircleCollider2D>(kRebornRadius)->SetIsTrigger(true);
+        auto* ring = o->AddComponent<engine::SpriteRenderer>();
+        SpriteDescription d = SpriteDescription::MakeShape(SpriteDescription::Shape::Ring, "reborn ring");
+        d.thickness = 0.04f;
+        ring->SetSprite(SpriteFactory::Get(d));
+        ring->SetColor({1, 1, 1, 0.35f});
+        ring->SetSortingOrder(1);
+        o->transform().SetLocalScale({2 * kRebornRadius, 2 * kRebornRadius, 1});
+        o->SetActive(false);
+        parts_.rebornCorrectionCollider = o;
+    }
+
+    // A burst of particles played on demand (the player's loss, impact and one-kill effects).
+    static PlayParticles* Burst(Object& parent, const char* name, int count, engine::MinMaxCurve speed,
+                                engine::MinMaxCurve size, engine::MinMaxCurve lifetime) {
+        Object* o = Child(parent, name);
+        auto* p = o->AddComponent<engine::ParticleSystem>();
+        p->SetPlayOnAwake(false);
+        p->SetLooping(false);
+        p->SetDuration(0.2f);
+        p->SetRateOverTime(0);
+        p->SetBursts({{0, count, 1, 0.01f}});
+        p->SetSimulationSpace(engine::ParticleSimulationSpace::World);
+        p->SetStartSpeed(speed);
+        p->SetStartSize(size);
+        p->SetStartLifetime(lifetime);
+        p->SetShapeRadius(0.3f);
+        p->SetSizeOverLifetime(1, 0);
+        p->SetUseUnscaledTime(true);
+        p->SetSortingOrder(kBurstOrder);
+        return o->AddComponent<PlayParticles>();
+    }
+
+    void EffectParts() {
+        PlayerController* pc = parts_.playerController;
+        // The death burst leaves from the centre's place.
+        PlayParticles* death = Burst(*parts_.player, "DeathParticles", 48, {2.0f, 7.0f}, {0.25f, 0.6f}, {0.6f, 1.3f});
+        pc->DeathAnim = death;
+        Object* effects = Child(*parts_.root, "Effects");
+        pc->OneKillAnim = Burst(*effects, "OneKillParticles", 28, {1.5f, 5.0f}, {0.2f, 0.5f}, {0.4f, 0.9f});
+        pc->ImpactAnim = Burst(*effects, "ImpactParticles", 18, {1.0f, 4.0f}, {0.15f, 0.35f}, {0.3f, 0.7f});
+        parts_.deathParticles = &death->gameObject();
+        parts_.oneKillParticles = &pc->OneKillAnim->gameObject();
+        parts_.impactParticles = &pc->ImpactAnim->gameObject();
+
+        // A light tap when an obstacle comes within reach of the outer orbit.
+        Object* alert = Child(*parts_.player, "ObstacleAlert");
+        alert->SetLayer(LevelSceneBuilder::kPlayerLayer);
+        alert->AddComponent<engine::CircleCollider2D>(level_.player.OuterOrbitRadius() + kAlertMargin)
+            ->SetIsTrigger(true);
+        parts_.obstacleAlert = alert->AddComponent<ObstacleAlert>();
+
+        // Dust drifting around the player, coloured by the painter.
+        Object* dust = Child(*parts_.player, "DotParticles");
+        auto* dots = dust->AddComponent<engine::ParticleSystem>();
+        dots->SetSimulationSpace(engine::ParticleSimulationSpace::World);
+        dots->SetShapeRadius(kDustRadius);
+        dots->SetRateOverTime(6);
+        dots->SetStartLifetime({5.0f, 9.0f});
+        dots->SetStartSpeed({0.05f, 0.35f});
+        dots->SetStartSize({0.08f, 0.22f});
+        dots->SetSizeOverLifetime(1, 0.3f);
+        dots->SetMaxParticles(80);
+        dots->SetSortingOrder(kDustOrder);
+        parts_.dotParticles.push_back(dots);
+    }
+
     void LevelControllerPart() {
         Object* o = Child(*parts_.root, "LevelController");
         parts_.levelController = o;
         parts_.touchSelector = o->AddComponent<engine::TouchSelector>();
+        // Between attempts a touch that lands on a button or a view on top (Play, the
+        // after-game view, a pop-up) is the UI's, not a satellite's behind it. While an
+        // attempt is live the satellites come first: the HUD over the play area (the minimap)
+        // must not swallow the touch of a satellite that flies under it.
+        parts_.touchSelector->SetBlocker([](Vec2 screen) {
+            const PlayerController* player = Gaming::playerController.Get();
+            const bool live = player && !player->isFinished;
+            return !live && engine::UISystem::IsPointerOverUI(screen);
+        });
+        // Keys and latch clicks as more fingers, for a mouse and a keyboard.
+        auto* controls = o->AddComponent<engine::DesktopControls>();
+        controls->selector = parts_.touchSelector;
+        parts_.desktopControls = controls;
     }
 
     // The level attempt, on the object of its touch selector, once every part exists.
@@ -215,6 +359,15 @@ private:
         // The camera fade belongs to the main scene; it is taken when that scene is up.
         if (Object* fade = Gaming::fadeView.Get())
             painter->cameraFadeSprite = fade->GetComponent<engine::SpriteRenderer>();
+        // The HUD belongs to the main scene too; its player marker takes the centre's colour.
+        // (It hides with its row between attempts, so it is looked for among the inactive too.)
+        for (engine::UIImage* image : Object::FindObjectsOfType<engine::UIImage>(true))
+            if (image->gameObject().Name() == kPlayerIndicatorName) painter->PlayerIndicator = image;
+        if (parts_.fairyController)
+            if (engine::UIText* lines = parts_.fairyController->idomText.Get()) painter->uiTexts.emplace_back(lines);
+        for (engine::ParticleSystem* dots : parts_.dotParticles) painter->dotParticles.emplace_back(dots);
+        painter->fairyParticles = fairyParticles_;
+        painter->fairyLineRenderer = fairyLine_;
         parts_.painter = painter;
     }
 
@@ -274,8 +427,10 @@ private:
         orbit->SetLayer(LevelSceneBuilder::kPlayerLayer);
         Object* o = Child(*orbit, OrbitStyle::kSatelliteName);
         o->SetLayer(LevelSceneBuilder::kPlayerLayer);
-        o->AddComponent<engine::Selectable>();
+        auto* selectable = o->AddComponent<engine::Selectable>();
         auto* sat = o->AddComponent<Orbitor>();
+        // The clicks: the sound scene wires the clips in.
+        o->AddComponent<OrbitTapSound>();
         auto* look = OrbitStyle::BuildParts(*orbit);
         look->IsMine = data.isMine;
 
@@ -299,7 +454,15 @@ private:
             Object& child = c->gameObject();
             const std::string& n = child.Name();
             if (n == OrbitStyle::kLineName) sat->_line = &child;
-            if (n == OrbitStyle::kFastEffectName) sat->FastEffect = &child;
+            if (n == OrbitStyle::kFastEffectName) {
+                sat->FastEffect = &child;
+                // The held satellite's trail: long enough to show the swing behind it.
+                if (auto* trail = child.GetComponent<engine::ParticleSystem>()) {
+                    trail->SetStartLifetime(kTrailLifetime);
+                    trail->SetStartSize(kTrailSize);
+                    trail->SetSortingOrder(kTrailOrder);
+                }
+            }
             if (n == OrbitStyle::kMainName || n == OrbitStyle::kBloomName || n == OrbitStyle::kShadowName ||
                 n == OrbitStyle::kAdditionalName || n == OrbitStyle::kTextName)
                 ScaleLook(child, LevelSceneBuilder::kSatelliteRadius);
@@ -314,6 +477,26 @@ private:
         probe->radius = LevelSceneBuilder::kSatelliteRadius;
         probe->layerMask = engine::LayerBit(LevelSceneBuilder::kObstacleLayer);
         parts_.satellites.push_back(sat);
+        KeyHintPart(*o, *look, centre, *selectable);
+    }
+
+    // The key that holds this satellite on a desktop, beside it.
+    void KeyHintPart(Object& satellite, OrbitStyle& look, Object& centre, engine::Selectable& selectable) {
+        engine::DesktopControls* controls = parts_.desktopControls;
+        const int slot = static_cast<int>(controls->slots.size());
+        if (slot >= engine::DesktopControls::kSlotCount) return;
+        controls->slots.emplace_back(&selectable);
+        Object* o = Child(satellite, "KeyHint");
+        auto* text = o->AddComponent<WorldText>();
+        text->SetText(engine::DesktopControls::KeyLabel(slot));
+        text->SetSize(kKeyHintSize);
+        text->SetColor(engine::Color::Clear());
+        text->SetSortingOrder(kKeyHintOrder);
+        auto* hint = o->AddComponent<KeyHint>();
+        hint->text = text;
+        hint->look = &look;
+        hint->satellite = &satellite;
+        hint->centre = &centre;
     }
 
     void TargetZonePart() {
@@ -471,6 +654,17 @@ private:
         core->SetSprite(SpriteFactory::Get(SpriteDescription::MakeShape(SpriteDescription::Shape::Circle)));
         core->gameObject().transform().SetLocalScale({0.6f, 0.6f, 1});
         core->SetSortingOrder(21);
+        // Sparks the fairy leaves behind.
+        auto* sparks = Child(*body, "FairyParticles")->AddComponent<engine::ParticleSystem>();
+        sparks->SetSimulationSpace(engine::ParticleSimulationSpace::World);
+        sparks->SetRateOverTime(14);
+        sparks->SetStartLifetime({0.5f, 1.1f});
+        sparks->SetStartSpeed({0.1f, 0.6f});
+        sparks->SetStartSize({0.1f, 0.25f});
+        sparks->SetShapeRadius(0.3f);
+        sparks->SetSizeOverLifetime(1, 0);
+        sparks->SetSortingOrder(19);
+        fairyParticles_ = sparks;
         body->SetActive(false);
         fairyBloom_ = bloom;
         fairyCenter_ = core;
@@ -644,6 +838,7 @@ private:
     engine::SpriteRenderer* fairyBloom_ = nullptr;
     engine::LineRenderer* fairyLine_ = nullptr;
     engine::SpriteRenderer* fairyCenter_ = nullptr;
+    engine::ParticleSystem* fairyParticles_ = nullptr;
 };
 
 }  // namespace

@@ -8,15 +8,23 @@
 //
 // Layout of a built level (names are looked up by other components):
 //     "Level"                      root; DeathEffect
-//       "LevelController"          TouchSelector, LevelController (fields: the parts below)
+//       "LevelController"          TouchSelector, DesktopControls, LevelController (fields: the
+//                                  parts below)
 //       "LevelDesigner"            LevelDesigner (background layers, the fairy's body)
 //       "PlayerBornPosition"       where the centre starts an attempt
 //       "Player"                   Rigidbody2D, PlayerController
 //         "Center"                 OrbitGenerator, CenterStyle parts, trigger tagged "Center"
 //         "Pivot"                  the camera lead
 //         "Orbit k"                OrbitStyle parts
-//           "Orbitor"              Selectable, Orbitor, ...
+//           "Orbitor"              Selectable, Orbitor, OrbitTapSound, ...
 //             "Collider"           trigger tagged "Player", OrbitDetection
+//             "KeyHint"            the satellite's desktop key
+//         "DeathParticles"         the death burst
+//         "ObstacleAlert"          trigger with ObstacleAlert
+//         "DotParticles"           drifting dust
+//         "DeathFlash"             the death effect's flash
+//         "RebornCorrectionCollider"  ring and trigger, on while put back; inactive
+//       "Effects"                  the one-kill and impact bursts
 //       "TargetZone"               TargetZoneStyle parts, trigger, TargetZoneDetection
 //       "Obstacles"                ObstacleStyle: four shade swatches
 //       "Enviroment"               obstacles and hazards (shown in the play view)
@@ -35,7 +43,6 @@
 //     "LevelBanner"                LevelScenerio (a root of its own)
 //       "BackgroundFront" / "BackgroundMiddle" / "BackgroundBack"   SetColors groups
 //       "Texts"                    world texts
-//       "RebornCorrectionCollider" inactive
 #include <string>
 #include <vector>
 
@@ -43,6 +50,8 @@
 
 namespace engine {
 class Confiner;
+class DesktopControls;
+class ParticleSystem;
 class Object;
 class PolygonCollider2D;
 class Scene;
@@ -70,6 +79,7 @@ class FairyWaypoint;
 class LevelController;
 class LevelDesigner;
 class LevelScenerio;
+class ObstacleAlert;
 class ObstacleStyle;
 class Orbitor;
 class PlayerController;
@@ -158,6 +168,12 @@ public:
         std::vector<engine::Object*> texts;
         std::vector<engine::Object*> decorations;
         engine::Object* rebornCorrectionCollider = nullptr;
+        engine::DesktopControls* desktopControls = nullptr;
+        engine::Object* deathParticles = nullptr;
+        engine::Object* oneKillParticles = nullptr;
+        engine::Object* impactParticles = nullptr;
+        ObstacleAlert* obstacleAlert = nullptr;
+        std::vector<engine::ParticleSystem*> dotParticles;
         LevelController* controller = nullptr;
         LevelDesigner* painter = nullptr;
         LevelScenerio* banner = nullptr;

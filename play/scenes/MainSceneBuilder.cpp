@@ -21,8 +21,11 @@
 #include "play/scenes/MenuPaint.h"
 #include "play/scenes/MenuStats.h"
 #include "play/scenes/MenuTopBlock.h"
+#include "play/scenes/OrbitDotsRow.h"
+#include "play/sound/ButtonClickSound.h"
 #include "shell/AfterGameUI.h"
 #include "shell/AlertDialog.h"
+#include "shell/IButton.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/LoadingWithText.h"
 #include "shell/ScoreSlider.h"
@@ -40,6 +43,8 @@ namespace ProjectNembra {
 using engine::Object;
 
 namespace {
+
+constexpr const char* kPlayerIndicatorName = "PlayerIndicator";
 
 // A plain square sprite stretched over more than any view of the levels' lens shows.
 engine::SpriteRenderer* Cover(Object& parent, const char* name, int order) {
@@ -60,6 +65,48 @@ std::shared_ptr<const ColorPalette> FirstPalette(const ColorOrganizer& catalogue
         for (const ColorPath& entry : *list)
             if (auto p = ColorPalette::Load(entry.path)) return p;
     return ColorPalette::Fallback();
+}
+
+// The pull-dot row under the score bar: the player's marker, then one dot per satellite.
+OrbitDots* DotsRow(engine::Scene& scene, const ColorPalette& palette) {
+    Object* holder = Object::Create("OrbitDots", &scene);
+    auto* dots = holder->AddComponent<OrbitDots>();
+    dots->Dots.assign(MainSceneBuilder::kDotCount, dots->DefaultColor);
+    auto* view = holder->AddComponent<OrbitDotsRow>();
+    view->dots = dots;
+    engine::UICanvas* canvas = UIBuilder::Canvas(*holder, "OrbitDotsCanvas", 45);
+    Object& c = canvas->gameObject();
+    constexpr float kY = 800, kDot = 34, kStep = 52;
+    const int n = MainSceneBuilder::kDotCount;
+    const engine::Vec2 pill{kStep * (n + 1) + 28, kDot + 26};
+    view->background = UIBuilder::Image(c, "DotsBackground", {0, kY}, pill, palette.ContrastHigh.WithAlpha(0.2f),
+                                        UIBuilder::RoundedSprite(pill, pill.y / 2));
+    const float left = -kStep * n / 2;
+    SpriteDescription disc = SpriteDescription::MakeShape(SpriteDescription::Shape::Circle, "dot");
+    SpriteDescription ring = SpriteDescription::MakeShape(SpriteDescription::Shape::Ring, "player marker");
+    ring.thickness = 0.3f;
+    UIBuilder::Image(c, kPlayerIndicatorName, {left, kY}, {kDot, kDot}, palette.UIColor, SpriteFactory::Get(ring));
+    for (int i = 0; i < n; ++i)
+        view->images.emplace_back(UIBuilder::Image(c, "Dot " + std::to_string(i), {left + kStep * (i + 1), kY},
+                                                   {kDot, kDot}, palette.UIColor, SpriteFactory::Get(disc)));
+    // The row only shows; touches go through it to the satellites.
+    for (engine::UIImage* image : c.GetComponentsInChildren<engine::UIImage>(true)) image->SetRaycastTarget(false);
+    view->row = &c;
+    c.SetActive(false);
+    return dots;
+}
+
+// Every button of the scene clicks: the sound scene wires the clip in.
+void ClickSounds(engine::Scene& scene) {
+    ButtonClickSound::iButtonLink.find = [](Object& o) {
+        return engine::Handle<ZelkoraAddOns::IButton>(o.GetComponent<ZelkoraAddOns::IButton>());
+    };
+    ButtonClickSound::iButtonLink.interactable = [](const ZelkoraAddOns::IButton& b) { return b.interactable; };
+    for (const auto& o : scene.Objects()) {
+        if (o->GetComponent<ButtonClickSound>()) continue;
+        if (o->GetComponent<engine::UIButton>() || o->GetComponent<ZelkoraAddOns::IButton>())
+            o->AddComponent<ButtonClickSound>();
+    }
 }
 
 }  // namespace
@@ -258,7 +305,7 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     menu->SetActive(true);
 
     // The HUD and the views the level flow and the shell open.
-    Object::Create("OrbitDots", &scene)->AddComponent<OrbitDots>();
+    parts.orbitDots = DotsRow(scene, palette);
     parts.scoreBar = ScoreSlider::Build(&scene);
     parts.afterGame = AfterGameUI::Build(&palette, &scene);
     // The menu (with Play, once a level waits) comes back whenever the after-game view
@@ -286,6 +333,7 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     LoadingIndicator::Build(&palette, &scene);
     LoadingWithText::Build(&palette, &scene);
 
+    ClickSounds(scene);
     gmObject->SetActive(true);
     return parts;
 }

@@ -22,7 +22,10 @@
 //         "<Network>Link"      the four social links along the bottom
 //     "Settings"               the settings panel's canvas (over the views): sound, vibration
 //                              and colour rows, DISCARD and SAVE
-//     "OrbitDots"              OrbitDots
+//     "OrbitDots"              OrbitDots, OrbitDotsRow
+//       "OrbitDotsCanvas"      the row (shown while an attempt is live): "PlayerIndicator",
+//                              "Dot 0" .. "Dot 4"
+//     every UIButton and IButton also carries a ButtonClickSound
 //     the shell's views        score bar, after-game view, alert, spinner, wait pop-up
 #include <string>
 
@@ -39,6 +42,7 @@ namespace ProjectNembra {
 class AfterGameUI;
 class GameManager;
 class MainMenuController;
+class OrbitDots;
 class ScoreSlider;
 
 class MainSceneBuilder {
@@ -53,6 +57,8 @@ public:
     // Sorting orders of the backdrop (behind everything) and the fade (above the world).
     static constexpr int kBackgroundOrder = -100;
     static constexpr int kFadeOrder = 100;
+    // Dots in the pull-dot row: one for each satellite a level may have.
+    static constexpr int kDotCount = 5;
 
     struct Parts {
         engine::Camera* camera = nullptr;
@@ -65,6 +71,7 @@ public:
         ScoreSlider* scoreBar = nullptr;
         AfterGameUI* afterGame = nullptr;
         MainMenuController* menu = nullptr;
+        OrbitDots* orbitDots = nullptr;
     };
 
     static Parts Build(engine::Scene& scene);

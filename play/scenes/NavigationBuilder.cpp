@@ -8,6 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "play/effects/MinimapFullSize.h"
 #include "play/effects/NavigationOverlay.h"
+#include "play/sound/ButtonClickSound.h"
 #include "shell/UIBuilder.h"
 #include "themes/looks/SpriteFactory.h"
 
@@ -75,6 +76,7 @@ NavigationBuilder::Parts NavigationBuilder::Build(Object& root, Object* fairy) {
     minimap->navigationSystem = overlay;
     minimap->bigTransform = bigRect;
     auto* button = panel->gameObject().AddComponent<engine::UIButton>();
+    panel->gameObject().AddComponent<ButtonClickSound>();
     engine::Handle<MinimapFullSize> toggle(minimap);
     button->OnClick().Add([toggle] {
         if (MinimapFullSize* m = toggle.Get()) m->Toggle();

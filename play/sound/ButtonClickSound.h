@@ -4,6 +4,11 @@
 // own interactable switch, else the game's minimal button (IButton) by its `interactable`;
 // on an object with neither it always sounds.
 //
+// On an object with an engine UI button the click is also heard through the button's
+// OnClick, which runs within the button's own click handling: a click that closes the view
+// the button is on (Play hides the menu) has switched this component off by the time the
+// pointer click would reach it. One click sounds once, whichever of the two comes first.
+//
 // The minimal button belongs to the UI widgets, which build on this library; they install
 // IButtonLink so that clicks here can find one on an object and read its switch. Without
 // the link an object counts as having no IButton.
@@ -11,6 +16,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -52,6 +58,13 @@ protected:
 
 private:
     bool ButtonTakesPresses() const;
+    // The click rule.
+    void Clicked();
+
+    engine::ScopedConnection buttonClick_;
+    // Frames of the last click heard each way: the button's OnClick, the pointer click.
+    long long onClickFrame_ = -1;
+    long long pointerFrame_ = -1;
 };
 
 }  // namespace ProjectNembra

@@ -19,10 +19,10 @@ TEST(HapticsTest, FakeRecordsPatternsInOrderWhileEnabled) {
                                                           HapticPattern::LightImpact}));
 }
 
-TEST(HapticsTest, StandInLogsThePatternName) {
+TEST(HapticsTest, StandInLogsThePatternNameAtDebugLevel) {
     std::vector<std::string> lines;
     auto previous = Log::SetSink([&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Info) lines.push_back(line);
+        if (level == LogLevel::Debug) lines.push_back(line);
     });
     {
         FakeHaptics::Scope fake;  // restores the logging stand-in when it ends

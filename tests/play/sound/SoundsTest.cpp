@@ -330,6 +330,23 @@ TEST_F(ButtonClicks, ClickSoundsOnlyWhileTheButtonTakesPresses) {
     EXPECT_EQ(rig.Played().size(), 4u);
 }
 
+TEST_F(ButtonClicks, AClickThatClosesItsButtonsViewStillSoundsOnce) {
+    ButtonClickSound* click = nullptr;
+    engine::UIButton* button = Make<engine::UIButton>(&click);
+    // Play hides the menu the button is on from within the click.
+    button->OnClick().Add([button] { button->gameObject().SetActive(false); });
+    Audio();
+    Engine::RunFrames(1);
+    button->Click();
+    EXPECT_EQ(rig.Played().size(), 1u);
+    // The same press's pointer click, where it still arrives, adds nothing.
+    Click(click);
+    EXPECT_EQ(rig.Played().size(), 1u);
+    Engine::RunFrames(1);
+    Click(click);
+    EXPECT_EQ(rig.Played().size(), 2u);
+}
+
 TEST_F(ButtonClicks, AClickAfterTheSourceIsGoneForgetsIt) {
     ButtonClickSound* plain = engine::Object::Create("Plain")->AddComponent<ButtonClickSound>();
     ButtonAudio* audio = Audio();
