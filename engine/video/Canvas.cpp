@@ -16,6 +16,7 @@
 #include "engine/video/CpuFeatures.h"
 #include "engine/video/Image.h"
 #include "engine/video/PixelOps.h"
+#include "engine/video/PngWriter.h"
 
 namespace engine {
 namespace {
@@ -441,7 +442,9 @@ std::shared_ptr<Image> Canvas::ToImage() const {
     return image;
 }
 
-bool Canvas::SavePng(const std::filesystem::path& file) const { return ToImage()->SavePng(file); }
+bool Canvas::SavePng(const std::filesystem::path& file) const {
+    return PngWriter::Write(file, data_, width_, height_, width_);
+}
 
 void Canvas::SetClip(RectInt clip) { clip_ = clip.Intersect({0, 0, width_, height_}); }
 void Canvas::ResetClip() { clip_ = {0, 0, width_, height_}; }
