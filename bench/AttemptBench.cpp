@@ -116,6 +116,7 @@ void BM_LiveAttemptFrame(benchmark::State& state) {
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
             state.counters["threads"] = engine::ParallelFor::ThreadCount();
             state.counters["cpu_per_wall"] = wall > 0 ? cpu / wall : 0;
+            state.counters["cpu_ms_per_frame"] = 1000.0 * cpu / double(state.iterations());
         }
     }
     engine::Engine::RemoveSystem(&render);
