@@ -19,7 +19,8 @@ void BM_PeerTweenyTenThousandTweens(benchmark::State& state) {
     std::vector<tweeny::tween<float>> fades;
     for (int i = 0; i < count; ++i) {
         if (i % 2 == 0) {
-            auto t = tweeny::from(0.0f, 0.0f, 0.0f).to(1.0f, 2.0f, 0.0f).during(1000000).via(tweeny::easing::cubicInOut);
+            auto t =
+                tweeny::from(0.0f, 0.0f, 0.0f).to(1.0f, 2.0f, 0.0f).during(1000000).via(tweeny::easing::cubicInOut);
             t.onStep([&positions, i](float x, float y, float z) {
                 positions[i] = Vec3{x, y, z};
                 return false;
