@@ -81,8 +81,10 @@ int RunGame(const Arguments& a) {
     int code = kExitOk;
     engine::RenderSystem render(*video);
     engine::Engine::AddSystem(&render);
-    // The game's sounds are made here; a window run plays them, a headless one records.
-    engine::SoundSynth::RegisterResources();
+    // The game's sounds: a window run plays them (made on a worker meanwhile), a headless one
+    // records them (made only if something reads their samples).
+    engine::SoundSynth::RegisterResources("Audio", video->IsHeadless() ? engine::SoundSynth::Making::OnFirstUse
+                                                                       : engine::SoundSynth::Making::InBackground);
     if (!video->IsHeadless()) engine::SdlAudioSystem::Install();
     ProjectNembra::GameScenes::Register();
     ProjectNembra::LaunchScenesBuilder::Register();

@@ -1,10 +1,17 @@
 // Cost of playing: one whole frame of a live attempt of the longest level (physics steps,
 // components, tweens and drawing at 1080×1920 headless), and how many simulated seconds a
 // headless attempt runs per wall-clock second when nothing is drawn.
+//
+// BM_LiveAttemptFrame always plays the same frames: the first kAttemptFrames frames after
+// the attempt goes live, whatever the machine's speed, so runs with different thread
+// counts (NEMBRA_RENDER_THREADS) compare like for like. Its counters give the threads
+// used and the process's CPU time per wall-clock time (near 1 per thread at work when no
+// thread spins).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +23,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/video/ParallelFor.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"
 #include "play/flow/ActiveLevel.h"
@@ -101,12 +109,20 @@ void BM_LiveAttemptFrame(benchmark::State& state) {
         if (!attempt.Start()) {
             state.SkipWithError("the attempt did not start");
         } else {
+            const auto wall0 = std::chrono::steady_clock::now();
+            const std::clock_t cpu0 = std::clock();
             for (auto _ : state) engine::Engine::Step();
+            const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+            state.counters["threads"] = engine::ParallelFor::ThreadCount();
+            state.counters["cpu_per_wall"] = wall > 0 ? cpu / wall : 0;
+            state.counters["cpu_ms_per_frame"] = 1000.0 * cpu / double(state.iterations());
         }
     }
     engine::Engine::RemoveSystem(&render);
 }
-BENCHMARK(BM_LiveAttemptFrame)->Unit(benchmark::kMillisecond);
+constexpr int kAttemptFrames = 120;  // two seconds of play
+BENCHMARK(BM_LiveAttemptFrame)->Iterations(kAttemptFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessAttemptSpeed(benchmark::State& state) {
     LiveAttempt attempt;

@@ -11,7 +11,31 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency)
-    : name_(std::move(name)), samples_(std::move(samples)), frequency_(frequency > 0 ? frequency : kDefaultFrequency) {}
+    : name_(std::move(name)),
+      count_(samples.size()),
+      frequency_(frequency > 0 ? frequency : kDefaultFrequency),
+      samples_(std::move(samples)) {
+    std::call_once(made_, [] {});
+    isMade_ = true;
+}
+
+AudioClip::AudioClip(std::string name, size_t count, int frequency, std::function<std::vector<float>()> make)
+    : name_(std::move(name)),
+      count_(count),
+      frequency_(frequency > 0 ? frequency : kDefaultFrequency),
+      make_(std::move(make)) {}
+
+const std::vector<float>& AudioClip::Data() const {
+    std::call_once(made_, [this] {
+        if (make_) samples_ = make_();
+        samples_.resize(count_, 0.0f);
+        make_ = nullptr;
+        isMade_.store(true, std::memory_order_release);
+    });
+    return samples_;
+}
+
+bool AudioClip::IsMade() const { return isMade_.load(std::memory_order_acquire); }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
     SDL_AudioSpec spec{};
@@ -46,15 +70,16 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file)
 
 float AudioClip::Peak() const {
     float peak = 0;
-    for (float s : samples_) peak = std::max(peak, std::fabs(s));
+    for (float s : Data()) peak = std::max(peak, std::fabs(s));
     return peak;
 }
 
 float AudioClip::Rms() const {
-    if (samples_.empty()) return 0;
+    const auto& samples = Data();
+    if (samples.empty()) return 0;
     double sum = 0;
-    for (float s : samples_) sum += double(s) * s;
-    return static_cast<float>(std::sqrt(sum / double(samples_.size())));
+    for (float s : samples) sum += double(s) * s;
+    return static_cast<float>(std::sqrt(sum / double(samples.size())));
 }
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <thread>
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
@@ -344,15 +346,19 @@ bool SoundSynth::Has(std::string_view name) {
     return std::any_of(Catalogue().begin(), Catalogue().end(), [&](const Sound& s) { return s.name == name; });
 }
 
-std::shared_ptr<AudioClip> SoundSynth::Make(std::string_view name) {
-    const Sound* sound = nullptr;
-    for (const Sound& s : Catalogue())
-        if (s.name == name) sound = &s;
-    if (!sound) {
-        Log::Error("SoundSynth: no sound named \"", name, "\"");
-        return nullptr;
-    }
-    const float t = sound->seconds;
+namespace {
+
+const SoundSynth::Sound* Find(std::string_view name) {
+    for (const SoundSynth::Sound& s : SoundSynth::Catalogue())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+size_t SampleCount(const SoundSynth::Sound& sound) { return size_t(std::lround(sound.seconds * kRate)); }
+
+Samples Synthesize(const SoundSynth::Sound& sound) {
+    const std::string_view name = sound.name;
+    const float t = sound.seconds;
     Samples samples;
     if (name == "click") samples = Click(t);
     else if (name == "select") samples = Blip(t, 620, 940);
@@ -370,23 +376,79 @@ std::shared_ptr<AudioClip> SoundSynth::Make(std::string_view name) {
     else if (name == "music_calm") samples = Music(Beds()[0]);
     else if (name == "music_drift") samples = Music(Beds()[1]);
     else samples = Music(Beds()[2]);
-    samples.resize(size_t(std::lround(t * kRate)), 0.0f);
-    return std::make_shared<AudioClip>(std::string(name), std::move(samples), kRate);
+    samples.resize(SampleCount(sound), 0.0f);
+    return samples;
+}
+
+// Makes the samples of the kept clips one after another on a thread of its own, so that
+// they are ready before the game first plays them. Stopped and joined at exit.
+class Maker {
+public:
+    ~Maker() { Stop(); }
+    void Start(std::vector<std::shared_ptr<AudioClip>> clips) {
+        Stop();
+        stop_ = false;
+        Beds();  // made here, so that it outlives this maker
+        thread_ = std::thread([this, clips = std::move(clips)] {
+            for (const auto& clip : clips) {
+                if (stop_) return;
+                clip->Data();
+            }
+        });
+    }
+    void Stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+    std::atomic<bool> stop_ = false;
+};
+
+Maker& TheMaker() {
+    static Maker maker;
+    return maker;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> SoundSynth::Make(std::string_view name) {
+    const Sound* sound = Find(name);
+    if (!sound) {
+        Log::Error("SoundSynth: no sound named \"", name, "\"");
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::string(name), Synthesize(*sound), kRate);
 }
 
 std::shared_ptr<AudioClip> SoundSynth::Get(std::string_view name) {
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    auto clip = Make(name);
-    if (clip) cache.emplace(std::string(name), clip);
+    const Sound* sound = Find(name);
+    if (!sound) {
+        Log::Error("SoundSynth: no sound named \"", name, "\"");
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(std::string(name), SampleCount(*sound), kRate,
+                                            [sound] { return Synthesize(*sound); });
+    cache.emplace(std::string(name), clip);
     return clip;
 }
 
-void SoundSynth::RegisterResources(const std::string& folder) {
-    for (const Sound& s : Catalogue())
-        if (auto clip = Get(s.name)) Resources::Add<AudioClip>(folder + "/" + s.name, clip);
+void SoundSynth::RegisterResources(const std::string& folder, Making making) {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (const Sound& s : Catalogue()) {
+        auto clip = Get(s.name);
+        Resources::Add<AudioClip>(folder + "/" + s.name, clip);
+        if (!clip->IsMade()) clips.push_back(clip);
+    }
+    if (making == Making::InBackground && !clips.empty()) TheMaker().Start(std::move(clips));
 }
 
-void SoundSynth::ClearCache() { Cache().clear(); }
+void SoundSynth::ClearCache() {
+    TheMaker().Stop();
+    Cache().clear();
+}
 
 }  // namespace engine

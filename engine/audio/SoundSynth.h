@@ -1,7 +1,9 @@
 #pragma once
-// Makes the game's sounds from code at start-up: short effects (clicks, blips, pops,
-// chimes, thumps, whooshes) and calm music beds that loop without a seam. Every sound has
-// a fixed name and length; the same name always gives the same samples.
+// Makes the game's sounds from code: short effects (clicks, blips, pops, chimes, thumps,
+// whooshes) and calm music beds that loop without a seam. Every sound has a fixed name and
+// length; the same name always gives the same samples. The kept clips (Get, the resources)
+// know their length at once and make their samples when first read, or earlier on a
+// thread of their own, so making them never holds up the start of the game.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,13 +25,21 @@ public:
     static std::vector<std::string> Names();
     static bool Has(std::string_view name);
 
-    // A new clip of the named sound; null and an error line for an unknown name.
+    // When the samples of the kept clips are made.
+    enum class Making {
+        OnFirstUse,    // when something first reads them (a run that plays nothing makes none)
+        InBackground,  // at once on a worker thread, and by the first reader if it is sooner
+    };
+
+    // A new clip of the named sound, its samples made now; null and an error line for an
+    // unknown name.
     static std::shared_ptr<AudioClip> Make(std::string_view name);
-    // The named sound, made on first request and kept.
+    // The named sound, kept after the first request; its samples are made on first use.
     static std::shared_ptr<AudioClip> Get(std::string_view name);
-    // Makes every sound and adds it to the resources as "<folder>/<name>", so that game
-    // code loads them by path like any other clip.
-    static void RegisterResources(const std::string& folder = "Audio");
+    // Adds every sound to the resources as "<folder>/<name>", so that game code loads them
+    // by path like any other clip.
+    static void RegisterResources(const std::string& folder = "Audio", Making making = Making::OnFirstUse);
+    // Forgets the kept clips (stopping the worker first).
     static void ClearCache();
 };
 

@@ -87,13 +87,9 @@ TweenRef Tween::DelayedCall(float delay, std::function<void()> fn, bool ignoreTi
 }
 
 TweenRef Tween::Float(float from, float to, float duration, std::function<void(float)> onValue) {
-    auto value = std::make_shared<float>(from);
-    return To<float>([value] { return *value; },
-                     [value, onValue = std::move(onValue)](float v) {
-                         *value = v;
-                         if (onValue) onValue(v);
-                     },
-                     to, duration);
+    auto core = std::make_shared<ValueCore<float>>(from, std::move(onValue), to);
+    core->duration = SanitizeSeconds(duration, "duration");
+    return Access::Adopt(std::move(core));
 }
 
 SequenceRef Tween::Sequence() { return NewSequence(); }

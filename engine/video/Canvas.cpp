@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/video/Image.h"
+#include "engine/video/PngWriter.h"
 #include "engine/video/detail/CanvasKernels.h"
 #include "engine/video/detail/CanvasRaster.h"
 
@@ -50,7 +51,9 @@ std::shared_ptr<Image> Canvas::ToImage() const {
     return image;
 }
 
-bool Canvas::SavePng(const std::filesystem::path& file) const { return ToImage()->SavePng(file); }
+bool Canvas::SavePng(const std::filesystem::path& file) const {
+    return PngWriter::Write(file, data_, width_, height_, width_);
+}
 
 void Canvas::SetClip(RectInt clip) { clip_ = clip.Intersect({0, 0, width_, height_}); }
 void Canvas::ResetClip() { clip_ = {0, 0, width_, height_}; }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/platform/Log.h"
+#include "engine/video/PngWriter.h"
 
 namespace engine {
 namespace {
@@ -26,14 +27,6 @@ uint32_t Premultiply(uint32_t p) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-uint32_t Unpremultiply(uint32_t p) {
-    const uint32_t a = p >> 24;
-    if (a == 255 || a == 0) return a == 0 ? 0 : p;
-    const uint32_t r = std::min<uint32_t>(255, (((p >> 16) & 0xFF) * 255 + a / 2) / a);
-    const uint32_t g = std::min<uint32_t>(255, (((p >> 8) & 0xFF) * 255 + a / 2) / a);
-    const uint32_t b = std::min<uint32_t>(255, ((p & 0xFF) * 255 + a / 2) / a);
-    return (a << 24) | (r << 16) | (g << 8) | b;
-}
 }  // namespace
 
 uint32_t Image::PackPremultiplied(Color c) {
@@ -106,18 +99,7 @@ void Image::MarkChanged() {
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const {
-    std::vector<uint32_t> straight(pixels_.size());
-    for (size_t i = 0; i < pixels_.size(); ++i) straight[i] = Unpremultiply(pixels_[i]);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        Log::Error("Image: cannot save ", file.string(), ": ", SDL_GetError());
-        return false;
-    }
-    const bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) Log::Error("Image: cannot save ", file.string(), ": ", IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    return PngWriter::Write(file, pixels_.data(), width_, height_, width_);
 }
 
 int Image::LevelCount() const {

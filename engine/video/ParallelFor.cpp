@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 
 // Waits for a moment by spinning before a thread blocks: the batches of one frame follow
-// each other within microseconds, far sooner than a sleeping thread wakes up.
+// each other within microseconds, far sooner than a sleeping thread wakes up. The spin is
+// kept short (a few microseconds): longer, the idle workers burn a core each between
+// batches for no gain.
 inline void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
@@ -20,7 +22,7 @@ inline void Pause() {
     std::this_thread::yield();
 #endif
 }
-constexpr int kSpins = 4000;
+constexpr int kSpins = 256;
 
 class Pool {
 public:

@@ -136,9 +136,6 @@ Guard::Guard(Core& t) : tween_(t), root_(Root(t)), generation_(t.generation), ro
 
 bool Guard::Ok() { return IsAlive(tween_) && tween_.generation == generation_ && root_.generation == rootGeneration_; }
 
-UserCodeScope::UserCodeScope() { ++GetRegistry().userDepth; }
-UserCodeScope::~UserCodeScope() { --GetRegistry().userDepth; }
-
 void Invoke(Slot& slot) {
     if (!slot.fn) return;
     ++slot.running;
@@ -346,10 +343,8 @@ void CommandGoto(Core& t, double time, bool andPlay) {
 // ---------------------------------------------------------------------------------------
 // Registry
 
-Registry& GetRegistry() {
-    static Registry registry;
-    return registry;
-}
+// Constant-initialized, so it is ready before any other file's start-up code runs.
+constinit Registry theRegistry;
 
 void Register(std::shared_ptr<Core> t) { GetRegistry().tweens.push_back(std::move(t)); }
 

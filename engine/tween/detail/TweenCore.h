@@ -164,7 +164,10 @@ struct Registry {
     bool updating = false;
     bool dirty = false;  // something to drop from `tweens`
 };
-Registry& GetRegistry();
+extern Registry theRegistry;
+inline Registry& GetRegistry() { return theRegistry; }
+inline UserCodeScope::UserCodeScope() { ++theRegistry.userDepth; }
+inline UserCodeScope::~UserCodeScope() { --theRegistry.userDepth; }
 void Register(std::shared_ptr<Core> t);
 // Drops killed and nested tweens; only when no tween code is running.
 void Compact();

@@ -19,6 +19,10 @@ class ValueCore final : public Core {
 public:
     ValueCore(std::function<T()> getter, std::function<void(T)> setter, T end)
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+    // A tween that keeps its value itself, starting at `start`: its getter reads the kept
+    // value and each step is stored there before it goes to the setter.
+    ValueCore(T start, std::function<void(T)> setter, T end)
+        : setter_(std::move(setter)), held_(start), end_(end), holdsValue_(true) {}
 
     void Setup() override { start_ = Read(); }
 
@@ -47,11 +51,13 @@ public:
 
 private:
     T Read() {
+        if (holdsValue_) return held_;
         if (!getter_) return end_;
         UserCodeScope scope;
         return getter_();
     }
     void Write(const T& value) {
+        if (holdsValue_) held_ = value;
         if (!setter_) return;
         UserCodeScope scope;
         setter_(value);
@@ -59,8 +65,10 @@ private:
 
     std::function<T()> getter_;
     std::function<void(T)> setter_;
+    T held_{};
     T start_{};
     T end_;
+    bool holdsValue_ = false;
 };
 
 }  // namespace engine::tween_detail

@@ -79,6 +79,39 @@ TEST_F(AudioTest, SynthesisIsRepeatableAndUnknownNamesGiveNull) {
     EXPECT_EQ(SoundSynth::Make("no such sound"), nullptr);
 }
 
+TEST_F(AudioTest, KeptSoundsKnowTheirLengthAtOnceAndMakeTheSameSamplesWhenFirstRead) {
+    SoundSynth::ClearCache();
+    auto kept = SoundSynth::Get("chime");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(kept->IsMade());
+    EXPECT_EQ(kept->Samples(), std::lround(0.9f * AudioClip::kDefaultFrequency));
+    EXPECT_FALSE(kept->IsMade());  // asking the length makes nothing
+    EXPECT_EQ(kept->Data(), SoundSynth::Make("chime")->Data());
+    EXPECT_TRUE(kept->IsMade());
+    SoundSynth::ClearCache();
+}
+
+TEST_F(AudioTest, SoundsMadeInTheBackgroundEqualTheOnesMadeAtOnce) {
+    SoundSynth::ClearCache();
+    SoundSynth::RegisterResources("BackgroundAudio", SoundSynth::Making::InBackground);
+    // Readers and the worker may meet on any clip: whoever comes first makes it once.
+    for (const SoundSynth::Sound& sound : SoundSynth::Catalogue()) {
+        SCOPED_TRACE(sound.name);
+        auto clip = SoundSynth::Get(sound.name);
+        EXPECT_EQ(clip->Data(), SoundSynth::Make(sound.name)->Data());
+        EXPECT_EQ(int(clip->Data().size()), clip->Samples());
+    }
+    SoundSynth::ClearCache();  // joins the worker
+}
+
+TEST_F(AudioTest, AClipMadeOnDemandIsPaddedOrCutToItsLength) {
+    AudioClip shortMaker("short", 4, AudioClip::kDefaultFrequency, [] { return std::vector<float>{0.5f, 0.5f}; });
+    EXPECT_EQ(shortMaker.Data(), (std::vector<float>{0.5f, 0.5f, 0.0f, 0.0f}));
+    AudioClip longMaker("long", 1, AudioClip::kDefaultFrequency, [] { return std::vector<float>{0.5f, 0.25f}; });
+    EXPECT_EQ(longMaker.Data(), (std::vector<float>{0.5f}));
+    EXPECT_FLOAT_EQ(longMaker.Peak(), 0.5f);
+}
+
 TEST_F(AudioTest, PlayAndOneShotAreRecordedWithTheirSettings) {
     AudioSource* s = Source();
     s->SetClip(Clip("music", 2.0f));

@@ -7,6 +7,7 @@
 
 #include "engine/video/Canvas.h"
 #include "engine/video/Image.h"
+#include "kit/LogCapture.h"
 #include "kit/TestDataDir.h"
 
 using namespace engine;
@@ -284,6 +285,30 @@ TEST(Canvas, PngRoundTrip) {
     ExpectColor(back->GetPixel(2, 2), {1, 0, 0, 1});
     ExpectColor(back->GetPixel(12, 2), {0.2f, 0.4f, 0.6f, 1});
     std::filesystem::remove(file);
+}
+
+TEST(Canvas, PngHoldsStraightColourOfTranslucentAndClearPixels) {
+    Canvas c(4, 2);
+    c.Clear({0, 0, 0, 0});
+    c.FillRect({0, 0, 2, 2}, {0.8f, 0.4f, 0.2f, 0.5f});
+    const auto file = std::filesystem::temp_directory_path() / "nembra_canvas_translucent.png";
+    ASSERT_TRUE(c.SavePng(file));
+    auto back = Image::Load(file);
+    ASSERT_TRUE(back);
+    const Color half = back->GetPixel(0, 0);
+    EXPECT_NEAR(half.a, 0.5f, 0.01f);
+    EXPECT_NEAR(half.r, 0.8f, 0.02f);
+    EXPECT_NEAR(half.g, 0.4f, 0.02f);
+    EXPECT_NEAR(half.b, 0.2f, 0.02f);
+    EXPECT_EQ(back->GetPixel(3, 1).a, 0.0f);
+    std::filesystem::remove(file);
+}
+
+TEST(Canvas, SavingIntoAMissingFolderFailsWithAnErrorLine) {
+    LogCapture log;
+    Canvas c(2, 2);
+    EXPECT_FALSE(c.SavePng(std::filesystem::temp_directory_path() / "nembra-no-such-folder" / "x.png"));
+    EXPECT_TRUE(log.HasError("cannot open"));
 }
 
 TEST(Canvas, SharpTurnsFillOnceWithoutHolesOrSpikes) {
