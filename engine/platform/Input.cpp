@@ -15,6 +15,7 @@ struct InputState {
     std::vector<Pending> events;
     std::array<bool, static_cast<size_t>(Key::Count)> keysDown{};
     std::array<bool, static_cast<size_t>(Key::Count)> keysPending{};
+    Vec2 wheel, wheelPending, wheelAt, wheelAtPending;
 };
 InputState& S() {
     static InputState s;
@@ -42,12 +43,21 @@ bool Input::GetKeyDown(Key key) { return key < Key::Count && S().keysDown[static
 void Input::PressFinger(int fingerId, Vec2 p) { S().events.push_back({Pending::Press, fingerId, p}); }
 void Input::MoveFinger(int fingerId, Vec2 p) { S().events.push_back({Pending::Move, fingerId, p}); }
 void Input::ReleaseFinger(int fingerId) { S().events.push_back({Pending::Release, fingerId, {}}); }
+Vec2 Input::WheelDelta() { return S().wheel; }
+Vec2 Input::WheelPosition() { return S().wheelAt; }
+void Input::TurnWheel(Vec2 notches, Vec2 p) {
+    S().wheelPending = S().wheelPending + notches;
+    S().wheelAtPending = p;
+}
 void Input::PressKey(Key key) {
     if (key < Key::Count) S().keysPending[static_cast<size_t>(key)] = true;
 }
 
 void Input::BeginFrame() {
     InputState& s = S();
+    s.wheel = s.wheelPending;
+    s.wheelAt = s.wheelAtPending;
+    s.wheelPending = {};
     std::erase_if(s.touches,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) t.phase = TouchPhase::Stationary;

@@ -25,12 +25,17 @@ public:
     static const Touch& GetTouch(int index);
     static const std::vector<Touch>& Touches();
     static bool GetKeyDown(Key key);
+    // The mouse wheel's turn this frame (notches; y > 0 away from the user, x > 0 to the
+    // right) and where the pointer was over the screen; zero when the wheel did not turn.
+    static Vec2 WheelDelta();
+    static Vec2 WheelPosition();
 
     // Event feed (window back end, scripted runs).
     static void PressFinger(int fingerId, Vec2 screenPosition);
     static void MoveFinger(int fingerId, Vec2 screenPosition);
     static void ReleaseFinger(int fingerId);
     static void PressKey(Key key);
+    static void TurnWheel(Vec2 notches, Vec2 screenPosition);
 
     // Engine loop: turns the events given since the last frame into this frame's state.
     static void BeginFrame();

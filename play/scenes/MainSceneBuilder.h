@@ -16,6 +16,7 @@
 //       "MainMenuCanvas"       UICanvas, Socials
 //         "LevelText"          UIText (the level's title, under the logo)
 //         "PlayButton"         UIButton -> GameManager::PlayButtonClicked(false), a solid plate
+//         "LevelsButton"       UIButton -> LevelListController::Show
 //         "GiftBar"            the gift bar (hidden while there are no gift candidates)
 //         "SettingsButton"     UIButton -> MainMenuController::ShowSettings
 //         "ShareButton"        UIButton -> MainMenuController::ShareButtonClick
@@ -24,6 +25,9 @@
 //                              and colour rows, DISCARD and SAVE
 //     "OrbitDots"              OrbitDots
 //     the shell's views        score bar, after-game view, alert, spinner, wait pop-up
+//     "LevelList"              LevelListController: the stages and their levels, closed
+//   "MainMenu" also holds the MainMenuStyle that repaints all of the above from each palette
+//   (PlayHooks::SetMainMenuColors).
 #include <string>
 
 namespace engine {
@@ -38,13 +42,18 @@ namespace ProjectNembra {
 
 class AfterGameUI;
 class GameManager;
+class LevelListController;
 class MainMenuController;
+class MainMenuStyle;
 class ScoreSlider;
 
 class MainSceneBuilder {
 public:
     static constexpr const char* kSceneName = "MainMenu";
     static constexpr const char* kPlayLabel = "PLAY";
+    static constexpr const char* kLevelsLabel = "LEVELS";
+    // Height of the level list's button centre, under the Play button.
+    static constexpr float kLevelsButtonY = -470;
     // The palette catalogue and the style catalogue the game manager chooses from.
     static constexpr const char* kPaletteCatalogue = "catalogues/palettes.json";
     static constexpr const char* kStyleCatalogue = "catalogues/styles.json";
@@ -65,6 +74,8 @@ public:
         ScoreSlider* scoreBar = nullptr;
         AfterGameUI* afterGame = nullptr;
         MainMenuController* menu = nullptr;
+        LevelListController* levelList = nullptr;
+        MainMenuStyle* menuStyle = nullptr;
     };
 
     static Parts Build(engine::Scene& scene);
