@@ -116,7 +116,7 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
                           "SETTINGS", 30, palette.UIColor);
     UIBuilder::ButtonParts share = UIBuilder::Button(canvasObject, "ShareButton", {390, 905}, {240, 76},
                                                      palette.UIColor.WithAlpha(0.14f), "SHARE", 30, palette.UIColor);
-    // The level list under the Play button, a quieter plate of the same width.
+    // The level list above the Play button, a quieter plate of the same width.
     UIBuilder::ButtonParts levels =
         UIBuilder::Button(canvasObject, "LevelsButton", {0, kLevelsButtonY}, {560, 110},
                           palette.UIColor.WithAlpha(0.14f), kLevelsLabel, 44, palette.UIColor);
@@ -310,6 +310,7 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     named.figures = {figures[0], figures[1], figures[2]};
     named.giftFill = giftFill;
     named.giftText = giftText;
+    named.logo = parts.afterGame ? parts.afterGame->DefaultLogo.Get() : nullptr;
     named.menuCanvas = &canvasObject;
     named.settingsCanvas = &panelCanvas;
     for (int i = 0; i < 3; ++i) {

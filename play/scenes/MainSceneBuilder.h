@@ -52,8 +52,9 @@ public:
     static constexpr const char* kSceneName = "MainMenu";
     static constexpr const char* kPlayLabel = "PLAY";
     static constexpr const char* kLevelsLabel = "LEVELS";
-    // Height of the level list's button centre, under the Play button.
-    static constexpr float kLevelsButtonY = -470;
+    // Height of the level list's button centre: just above the Play button, clear of the
+    // centre and its satellites waiting low on the screen.
+    static constexpr float kLevelsButtonY = -120;
     // The palette catalogue and the style catalogue the game manager chooses from.
     static constexpr const char* kPaletteCatalogue = "catalogues/palettes.json";
     static constexpr const char* kStyleCatalogue = "catalogues/styles.json";

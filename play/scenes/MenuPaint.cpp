@@ -55,6 +55,7 @@ MainMenuStyle* MenuPaint::Attach(engine::Object& menu, const Elements& e, const 
     s->levelVal = e.figures[0];
     s->highScoreVal = e.figures[1];
     s->livesText = e.figures[2];
+    if (e.logo) s->Logo = e.logo->GetComponent<engine::UIGraphic>();
     s->GiftBarFillImage = e.giftFill;
     s->GiftPercentageText = e.giftText;
     s->GiftBarImage = Named(e.menuCanvas, "Track");
@@ -90,7 +91,10 @@ MainMenuStyle* MenuPaint::Attach(engine::Object& menu, const Elements& e, const 
         s->alertDialogOkText = e.alert->_okText.Get();
         s->alertDialogCancelText = e.alert->_cancelText.Get();
         s->alertDialogOkButton = Named(root, "OkButton");
-        s->alertDialogCancelButton = Named(root, "CancelButton");
+        // The cancel button is a text button on a faint backing of the dialog's ink: its
+        // label takes the cancel colour, the backing keeps its tint of the ink.
+        if (engine::UIGraphic* backing = Named(root, "CancelButton"))
+            s->AddExtra(backing, MainMenuStyle::Role::Ink, backing->GetColor().a);
         s->alertDialogGift = e.alert->giftImage.Get();
         s->alertDialogBell = e.alert->alertImage.Get();
         s->alertDialogError = e.alert->errorImage.Get();

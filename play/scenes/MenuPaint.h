@@ -38,6 +38,8 @@ public:
         std::array<engine::UIText*, 3> figures{};
         engine::UIImage* giftFill = nullptr;
         engine::UIText* giftText = nullptr;
+        // The logo over the menu (the after-game view's top block shows it).
+        engine::Object* logo = nullptr;
         engine::Object* menuCanvas = nullptr;
         engine::Object* settingsCanvas = nullptr;
         std::array<engine::UIImage*, 3> rowIcons{};

@@ -24,8 +24,8 @@
 
 namespace ProjectNembra {
 
-using ZelkoraAddOns::Database;
 using ZelkoraAddOns::Algorithms;
+using ZelkoraAddOns::Database;
 
 using LevelLists::BodyList::BodyController;
 using LevelLists::TitleList::TitleController;
@@ -62,11 +62,11 @@ std::shared_ptr<engine::Sprite> Cross(int size, float bar) {
 
 }  // namespace
 
-int LevelListController::StageOf(int level) {
-    return std::max(1, (level + kLevelsPerStage - 1) / kLevelsPerStage);
-}
+int LevelListController::StageOf(int level) { return std::max(1, (level + kLevelsPerStage - 1) / kLevelsPerStage); }
 
-std::string LevelListController::ContactAddress() { return engine::Settings::GetString("contactMail", kDefaultContact); }
+std::string LevelListController::ContactAddress() {
+    return engine::Settings::GetString("contactMail", kDefaultContact);
+}
 
 std::vector<std::string> LevelListController::DefaultStageNames() {
     return {"FIRST", "SECOND", "THIRD", "FOURTH", "FIFTH"};
@@ -163,10 +163,10 @@ LevelListController* LevelListController::Build(engine::Object* main, std::vecto
 
     c->background = UIBuilder::Stretched(*panel, "Background")->AddComponent<engine::UIImage>();
     c->title = UIBuilder::Text(*panel, "Title", {0, 820}, {640, 120}, kTitle, 84, engine::Color::White(), true);
-    c->closeBtnBg = UIBuilder::Image(*panel, "Close", {410, 820}, {120, 120}, engine::Color::White(),
-                                     engine::Sprite::Circle(120));
-    c->closeX = UIBuilder::Image(c->closeBtnBg->gameObject(), "X", {0, 0}, {46, 46}, engine::Color::White(),
-                                 Cross(46, 9));
+    c->closeBtnBg =
+        UIBuilder::Image(*panel, "Close", {410, 820}, {120, 120}, engine::Color::White(), engine::Sprite::Circle(120));
+    c->closeX =
+        UIBuilder::Image(c->closeBtnBg->gameObject(), "X", {0, 0}, {46, 46}, engine::Color::White(), Cross(46, 9));
     c->closeX->SetRaycastTarget(false);
     engine::Handle<LevelListController> self = c;
     c->closeBtnBg->gameObject().AddComponent<engine::UIButton>()->OnClick().Add([self] {

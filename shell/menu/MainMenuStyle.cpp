@@ -60,13 +60,12 @@ void MainMenuStyle::UpdateColors() {
     Paint(PopUpText, p.UIColor);
     // 7. Its rows.
     SetColor(SoundLabelText, SoundBackgroundFront, SoundBackgroundBack, SoundStatusText, SoundStatusIcon, p);
-    SetColor(VibrateLabelText, VibrateBackgroundFront, VibrateBackgroundBack, VibrateStatusText, VibrateStatusIcon,
-             p);
+    SetColor(VibrateLabelText, VibrateBackgroundFront, VibrateBackgroundBack, VibrateStatusText, VibrateStatusIcon, p);
     SetColor(StyleLabelText, StyleBackgroundFront, StyleBackgroundBack, StyleStatusText, StyleStatusIcon, p);
     // 8. Its OK and cancel buttons.
     SetColor(PopUpOkButtonBackgroundFront, PopUpOkButtonBackgroundBack, PopUpOkButtonIcon, kButtonBackAlpha, p);
-    SetColor(PopUpCancelButtonBackgroundFront, PopUpCancelButtonBackgroundBack, PopUpCancelButtonIcon,
-             kButtonBackAlpha, p);
+    SetColor(PopUpCancelButtonBackgroundFront, PopUpCancelButtonBackgroundBack, PopUpCancelButtonIcon, kButtonBackAlpha,
+             p);
     // 9. The lives badge.
     Paint(livesBackgroundFront, p.backgroundToColor);
     Paint(livesBackgroundBack, Algorithms::Alpha(p.backgroundToColor, kButtonBackAlpha));

@@ -28,18 +28,18 @@ CellView* CellView::Make(engine::Transform& parent) {
     engine::Object* o = engine::Object::Create("LevelCell", parent);
     o->AddComponent<engine::RectTransform>();
     auto* cell = o->AddComponent<CellView>();
-    cell->pointerImage = UIBuilder::Image(*o, "Pointer", {kDotX, 0}, {30, 30}, engine::Color::White(),
-                                          engine::Sprite::Circle(32));
-    cell->backgroundImage = UIBuilder::Image(*o, "Card", {kCardX, 0}, kCard, engine::Color::White(),
-                                             UIBuilder::RoundedSprite(kCard, 30));
+    cell->pointerImage =
+        UIBuilder::Image(*o, "Pointer", {kDotX, 0}, {30, 30}, engine::Color::White(), engine::Sprite::Circle(32));
+    cell->backgroundImage =
+        UIBuilder::Image(*o, "Card", {kCardX, 0}, kCard, engine::Color::White(), UIBuilder::RoundedSprite(kCard, 30));
     engine::Object& card = cell->backgroundImage->gameObject();
-    cell->completeBackground = UIBuilder::Image(card, "Badge", {-340, 0}, {76, 76}, engine::Color::White(),
-                                                engine::Sprite::Circle(76));
+    cell->completeBackground =
+        UIBuilder::Image(card, "Badge", {-340, 0}, {76, 76}, engine::Color::White(), engine::Sprite::Circle(76));
     engine::Object& badge = cell->completeBackground->gameObject();
-    cell->completed = UIBuilder::Image(badge, "Tick", {0, 0}, {34, 34}, engine::Color::White(),
-                                       engine::Sprite::Circle(34));
-    cell->notCompleted = UIBuilder::Image(badge, "Lock", {0, 0}, {40, 40}, engine::Color::White(),
-                                          engine::Sprite::Ring(40, 8));
+    cell->completed =
+        UIBuilder::Image(badge, "Tick", {0, 0}, {34, 34}, engine::Color::White(), engine::Sprite::Circle(34));
+    cell->notCompleted =
+        UIBuilder::Image(badge, "Lock", {0, 0}, {40, 40}, engine::Color::White(), engine::Sprite::Ring(40, 8));
     // A ring around the badge sets it off the card of the same colour.
     UIBuilder::Image(card, "BadgeRing", {-340, 0}, {76, 76}, engine::Color(0, 0, 0, 0.12f), engine::Sprite::Ring(76, 5))
         ->SetRaycastTarget(false);

@@ -19,11 +19,12 @@ CellView* CellView::Make(engine::Transform& parent) {
     engine::Object* o = engine::Object::Create("TitleCell", parent);
     o->AddComponent<engine::RectTransform>();
     auto* cell = o->AddComponent<CellView>();
-    cell->backgroundImageUnselect =
-        UIBuilder::Image(*o, "Unselected", {0, 0}, kPlate, engine::Color::White(), UIBuilder::RoundedSprite(kPlate, 52));
+    cell->backgroundImageUnselect = UIBuilder::Image(*o, "Unselected", {0, 0}, kPlate, engine::Color::White(),
+                                                     UIBuilder::RoundedSprite(kPlate, 52));
     cell->backgroundImageSelect =
         UIBuilder::Image(*o, "Selected", {0, 0}, kPlate, engine::Color::White(), UIBuilder::RoundedSprite(kPlate, 52));
-    cell->text = UIBuilder::Text(*o, "Name", {0, 0}, {kPlate.x - 40, kPlate.y - 30}, "", 38, engine::Color::White(), true);
+    cell->text =
+        UIBuilder::Text(*o, "Name", {0, 0}, {kPlate.x - 40, kPlate.y - 30}, "", 38, engine::Color::White(), true);
     auto* button = cell->backgroundImageSelect->gameObject().AddComponent<engine::UIButton>();
     // The plate under the finger is the selected one or the other: both report the touch.
     auto* other = cell->backgroundImageUnselect->gameObject().AddComponent<engine::UIButton>();

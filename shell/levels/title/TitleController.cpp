@@ -12,8 +12,8 @@
 
 namespace ProjectNembra::LevelLists::TitleList {
 
-using ZelkoraAddOns::Database;
 using ZelkoraAddOns::Algorithms;
+using ZelkoraAddOns::Database;
 
 void TitleController::Awake() {
     if (!levelListController) levelListController = engine::Object::FindObjectOfType<LevelListController>(true);

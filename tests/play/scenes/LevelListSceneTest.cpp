@@ -128,9 +128,9 @@ TEST_F(LevelListSceneTest, TheMenusPainterColoursEachElementFromThePalette) {
             EXPECT_EQ((*icon)->GetColor(), ui) << (*icon)->gameObject().Name();
         }
         EXPECT_EQ(s->AlphaDark(), back);
-        for (auto* g : {&s->levelLabel, &s->levelVal, &s->highScoreVal, &s->livesText, &s->SoundLabelText,
-                        &s->SoundStatusText, &s->PopUpText, &s->facebook, &s->twitter, &s->youtube, &s->instagram,
-                        &s->GiftBarFillImage}) {
+        for (auto* g :
+             {&s->levelLabel, &s->levelVal, &s->highScoreVal, &s->livesText, &s->SoundLabelText, &s->SoundStatusText,
+              &s->PopUpText, &s->facebook, &s->twitter, &s->youtube, &s->instagram, &s->GiftBarFillImage, &s->Logo}) {
             ASSERT_TRUE(g->Get());
             EXPECT_EQ((*g)->GetColor(), ui) << (*g)->gameObject().Name();
         }
@@ -146,8 +146,7 @@ TEST_F(LevelListSceneTest, TheMenusPainterColoursEachElementFromThePalette) {
         EXPECT_EQ(s->alertDialogMain->GetColor(), dark ? ui : to);
         EXPECT_EQ(s->alertDialogOkText->GetColor(), dark ? ui : to);
         EXPECT_EQ(s->alertDialogGift->GetColor(), dark ? ui : to);
-        for (auto* g : {&s->alertDialogError, &s->alertDialogBell, &s->alertDialogOkButton,
-                        &s->alertDialogCancelButton, &s->alertDialogCancelText})
+        for (auto* g : {&s->alertDialogError, &s->alertDialogBell, &s->alertDialogOkButton, &s->alertDialogCancelText})
             EXPECT_EQ((*g)->GetColor(), dark ? from : p->ErrorColor) << (*g)->gameObject().Name();
         EXPECT_EQ(s->alertDialogTitle->GetColor(), dark ? p->ContrastColor : ui);
         EXPECT_EQ(s->alertDialogDesc->GetColor(), (dark ? p->ContrastColor : ui).WithAlpha(0.8f));
