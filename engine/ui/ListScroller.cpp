@@ -130,6 +130,7 @@ int ListScroller::PooledCellCount() const {
 }
 
 void ListScroller::Recycle(ListCellView* cell) {
+    cell->OnRecycled();
     cell->dataIndex = -1;
     cell->cellIndex = -1;
     cell->gameObject().SetActive(false);

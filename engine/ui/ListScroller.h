@@ -33,6 +33,9 @@ public:
     int cellIndex = -1;
     // The template the cell was made from; recycled only for that template.
     std::string cellIdentifier;
+
+    // Called when the cell leaves the list for the pool (before it is switched off).
+    virtual void OnRecycled() {}
 };
 
 class IListScrollerDataSource {

@@ -88,6 +88,11 @@ void CellView::OnSelected() {
     if (selected) selected(this);
 }
 
+void CellView::OnRecycled() {
+    subscription_.Disconnect();
+    _data.reset();
+}
+
 void CellView::OnDestroy() {
     subscription_.Disconnect();
     _data.reset();

@@ -48,6 +48,9 @@ public:
 
     static CellView* Make(engine::Transform& parent);
 
+    // A pooled cell shows no record and listens to none.
+    void OnRecycled() override;
+
 protected:
     void OnDestroy() override;
 

@@ -40,6 +40,9 @@ public:
     // The cell's template: a new cell with its plates, text and button under parent.
     static CellView* Make(engine::Transform& parent);
 
+    // A pooled cell shows no record and listens to none.
+    void OnRecycled() override;
+
 protected:
     void OnDestroy() override;
 

@@ -284,7 +284,14 @@ TEST_F(LevelListTest, ClosingWithinTheFirstSecondCancelsTheBuild) {
 TEST_F(LevelListTest, HideClearsTheCellsAndAReopenRebuildsFromTheCurrentLevel) {
     Make();
     Open(1);
+    const std::shared_ptr<TitleList::Data> stage = Titles()._data[0];
+    const std::shared_ptr<BodyList::Data> level = Body()._data[0];
+    EXPECT_EQ(stage->selectedChanged.Count(), 1u);
+    EXPECT_EQ(level->selectedChanged.Count(), 1u);
     panel->Hide();
+    // Pooled cells listen to no record.
+    EXPECT_EQ(stage->selectedChanged.Count(), 0u);
+    EXPECT_EQ(level->selectedChanged.Count(), 0u);
     EXPECT_TRUE(Body().scroller->ActiveCells().empty());
     EXPECT_TRUE(Titles().scroller->ActiveCells().empty());
     Open(14);
