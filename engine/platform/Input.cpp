@@ -20,6 +20,7 @@ struct InputState {
     std::array<bool, static_cast<size_t>(Key::Count)> keysHeld{};
     std::vector<Vec2> latchClicks;
     std::vector<Vec2> latchPending;
+    Vec2 wheel, wheelPending, wheelAt, wheelAtPending;
 };
 size_t KeyIndex(Key key) { return static_cast<size_t>(key); }
 InputState& S() {
@@ -51,6 +52,12 @@ const std::vector<Vec2>& Input::LatchClicks() { return S().latchClicks; }
 void Input::PressFinger(int fingerId, Vec2 p) { S().events.push_back({Pending::Press, fingerId, p}); }
 void Input::MoveFinger(int fingerId, Vec2 p) { S().events.push_back({Pending::Move, fingerId, p}); }
 void Input::ReleaseFinger(int fingerId) { S().events.push_back({Pending::Release, fingerId, {}}); }
+Vec2 Input::WheelDelta() { return S().wheel; }
+Vec2 Input::WheelPosition() { return S().wheelAt; }
+void Input::TurnWheel(Vec2 notches, Vec2 p) {
+    S().wheelPending = S().wheelPending + notches;
+    S().wheelAtPending = p;
+}
 void Input::PressKey(Key key) {
     if (key < Key::Count) S().keysPending[KeyIndex(key)] = true;
 }
@@ -61,6 +68,9 @@ void Input::LatchClick(Vec2 p) { S().latchPending.push_back(p); }
 
 void Input::BeginFrame() {
     InputState& s = S();
+    s.wheel = s.wheelPending;
+    s.wheelAt = s.wheelAtPending;
+    s.wheelPending = {};
     std::erase_if(s.touches,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) t.phase = TouchPhase::Stationary;

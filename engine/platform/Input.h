@@ -52,6 +52,10 @@ public:
     static bool GetKey(Key key);
     // Latch clicks given since the last frame, in screen pixels.
     static const std::vector<Vec2>& LatchClicks();
+    // The mouse wheel's turn this frame (notches; y > 0 away from the user, x > 0 to the
+    // right) and where the pointer was over the screen; zero when the wheel did not turn.
+    static Vec2 WheelDelta();
+    static Vec2 WheelPosition();
 
     // Event feed (window back end, scripted runs).
     static void PressFinger(int fingerId, Vec2 screenPosition);
@@ -60,6 +64,7 @@ public:
     static void PressKey(Key key);
     static void ReleaseKey(Key key);
     static void LatchClick(Vec2 screenPosition);
+    static void TurnWheel(Vec2 notches, Vec2 screenPosition);
 
     // Engine loop: turns the events given since the last frame into this frame's state.
     static void BeginFrame();

@@ -170,6 +170,14 @@ void SdlVideoSystem::HandleEvent(const SDL_Event& e) {
             mouseDown_ = false;
             Input::ReleaseFinger(kMouseFinger);
             break;
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::TurnWheel({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)},
+                             ToScreen(static_cast<float>(mx), static_cast<float>(my)));
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -14,8 +14,8 @@ namespace ProjectNembra {
 class PlayHooks {
 public:
     // Repaints the main menu with the first MainMenuStyle of the loaded scenes; nothing
-    // when there is none. Filled by the main menu's colour styles when they exist; until
-    // then the main menu keeps the colours it was built with.
+    // when there is none (MainMenuStyle::UpdateFirst). The main scene's builder fills it;
+    // empty, the main menu keeps the colours it was built with.
     static inline std::function<void()> SetMainMenuColors;
 
     // Collects the active bombs under a level's environment (in hierarchy order) and sets

@@ -16,6 +16,7 @@
 #include "engine/video/SpriteRenderer.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/Levels.h"
+#include "play/flow/PlayHooks.h"
 #include "play/player/OrbitDots.h"
 #include "play/scenes/MenuBackground.h"
 #include "play/scenes/MenuPaint.h"
@@ -32,7 +33,9 @@
 #include "shell/ShellHooks.h"
 #include "shell/Socials.h"
 #include "shell/UIBuilder.h"
+#include "shell/levels/LevelListController.h"
 #include "shell/menu/MainMenuController.h"
+#include "shell/menu/MainMenuStyle.h"
 #include "themes/ColorOrganizer.h"
 #include "themes/ColorPalette.h"
 #include "themes/SceneStyleOrganizer.h"
@@ -160,6 +163,10 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
                           "SETTINGS", 30, palette.UIColor);
     UIBuilder::ButtonParts share = UIBuilder::Button(canvasObject, "ShareButton", {390, 905}, {240, 76},
                                                      palette.UIColor.WithAlpha(0.14f), "SHARE", 30, palette.UIColor);
+    // The level list above the Play button, a quieter plate of the same width.
+    UIBuilder::ButtonParts levels =
+        UIBuilder::Button(canvasObject, "LevelsButton", {0, kLevelsButtonY}, {560, 110},
+                          palette.UIColor.WithAlpha(0.14f), kLevelsLabel, 44, palette.UIColor);
     // The player's figures under the level's title.
     auto* stats = canvasObject.AddComponent<MenuStats>();
     stats->lastLevel = GameManager::kLastLevel;
@@ -298,10 +305,6 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
         if (auto* m = c.Get()) m->GiftBarUIUpdate(std::move(done));
     };
     parts.menu = controller;
-    // A new palette (a colour-mode change) repaints the menu and the settings panel.
-    auto* paint = menu->AddComponent<MenuPaint>();
-    paint->AddAllUnder(canvasObject, palette);
-    paint->AddAllUnder(panelCanvas, palette);
     menu->SetActive(true);
 
     // The HUD and the views the level flow and the shell open.
@@ -329,9 +332,49 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
         follow->afterGameView = parts.afterGame ? parts.afterGame->uiView : engine::Handle<engine::Object>();
         follow->inverse = true;
     }
-    AlertDialog::Build(&palette, &scene);
-    LoadingIndicator::Build(&palette, &scene);
-    LoadingWithText::Build(&palette, &scene);
+    AlertDialog* alert = AlertDialog::Build(&palette, &scene);
+    LoadingIndicator* spinner = LoadingIndicator::Build(&palette, &scene);
+    LoadingWithText* wait = LoadingWithText::Build(&palette, &scene);
+
+    // The level list panel over the menu's content, opened by the LEVELS button.
+    LevelListController* levelList =
+        LevelListController::Build(parts.mainMenuCanvas, gm->LevelManager, gm->ActivePalette, &scene);
+    levelList->shining = [](bool block) {
+        if (GameManager* g = GameManager::Instance.Get()) g->Shining(block);
+    };
+    engine::Handle<LevelListController> listHandle = levelList;
+    levels.button->OnClick().Add([listHandle] {
+        if (LevelListController* l = listHandle.Get()) l->Show();
+    });
+    parts.levelList = levelList;
+    // Every palette or style applied repaints the menu, its pop-ups and the panel.
+    MenuPaint::Elements named;
+    named.cameraEffect = camObject->GetComponent<engine::PostEffects>();
+    named.controller = controller;
+    named.levelList = levelList;
+    named.levelText = parts.levelText;
+    named.play = play;
+    named.levels = levels;
+    named.settings = settings;
+    named.share = share;
+    named.figures = {figures[0], figures[1], figures[2]};
+    named.giftFill = giftFill;
+    named.giftText = giftText;
+    named.logo = parts.afterGame ? parts.afterGame->DefaultLogo.Get() : nullptr;
+    named.menuCanvas = &canvasObject;
+    named.settingsCanvas = &panelCanvas;
+    for (int i = 0; i < 3; ++i) {
+        named.rowIcons[i] = icons[i];
+        named.rowLabels[i] = labels[i];
+        named.rowPlates[i] = rowButtons[i]->gameObject().GetComponent<engine::UIImage>();
+    }
+    named.discard = discard;
+    named.save = save;
+    named.alert = alert;
+    named.spinner = spinner;
+    named.wait = wait;
+    parts.menuStyle = MenuPaint::Attach(*menu, named, palette);
+    PlayHooks::SetMainMenuColors = &MainMenuStyle::UpdateFirst;
 
     ClickSounds(scene);
     gmObject->SetActive(true);

@@ -16,6 +16,7 @@
 //       "MainMenuCanvas"       UICanvas, Socials
 //         "LevelText"          UIText (the level's title, under the logo)
 //         "PlayButton"         UIButton -> GameManager::PlayButtonClicked(false), a solid plate
+//         "LevelsButton"       UIButton -> LevelListController::Show
 //         "GiftBar"            the gift bar (hidden while there are no gift candidates)
 //         "SettingsButton"     UIButton -> MainMenuController::ShowSettings
 //         "ShareButton"        UIButton -> MainMenuController::ShareButtonClick
@@ -27,6 +28,9 @@
 //                              "Dot 0" .. "Dot 4"
 //     every UIButton and IButton also carries a ButtonClickSound
 //     the shell's views        score bar, after-game view, alert, spinner, wait pop-up
+//     "LevelList"              LevelListController: the stages and their levels, closed
+//   "MainMenu" also holds the MainMenuStyle that repaints all of the above from each palette
+//   (PlayHooks::SetMainMenuColors).
 #include <string>
 
 namespace engine {
@@ -41,14 +45,20 @@ namespace ProjectNembra {
 
 class AfterGameUI;
 class GameManager;
+class LevelListController;
 class MainMenuController;
 class OrbitDots;
+class MainMenuStyle;
 class ScoreSlider;
 
 class MainSceneBuilder {
 public:
     static constexpr const char* kSceneName = "MainMenu";
     static constexpr const char* kPlayLabel = "PLAY";
+    static constexpr const char* kLevelsLabel = "LEVELS";
+    // Height of the level list's button centre: just above the Play button, clear of the
+    // centre and its satellites waiting low on the screen.
+    static constexpr float kLevelsButtonY = -120;
     // The palette catalogue and the style catalogue the game manager chooses from.
     static constexpr const char* kPaletteCatalogue = "catalogues/palettes.json";
     static constexpr const char* kStyleCatalogue = "catalogues/styles.json";
@@ -72,6 +82,8 @@ public:
         AfterGameUI* afterGame = nullptr;
         MainMenuController* menu = nullptr;
         OrbitDots* orbitDots = nullptr;
+        LevelListController* levelList = nullptr;
+        MainMenuStyle* menuStyle = nullptr;
     };
 
     static Parts Build(engine::Scene& scene);

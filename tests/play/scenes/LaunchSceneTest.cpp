@@ -19,6 +19,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"
+#include "play/flow/PlayHooks.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/LaunchScenesBuilder.h"
 #include "services/PF.h"
@@ -122,12 +123,15 @@ TEST_F(LaunchSceneTest, ANewPaletteRepaintsTheMenuAndItsPlayPlate) {
     auto light = std::make_shared<ColorPalette>(*ColorPalette::Fallback());
     light->UIColor = engine::Color{0.1f, 0.2f, 0.3f, 1};
     light->backgroundFromColor = engine::Color{0.9f, 0.9f, 0.8f, 1};
+    light->backgroundToColor = engine::Color{0.7f, 0.6f, 0.5f, 1};
     Gaming::colorPalette = light;
-    Gaming::StyleSetted.Raise();
+    // The main-scene controller repaints the menu through its hook.
+    ASSERT_TRUE(PlayHooks::SetMainMenuColors);
+    PlayHooks::SetMainMenuColors();
     auto* plate = engine::Object::Find("PlayButton")->GetComponent<engine::UIImage>();
-    EXPECT_FLOAT_EQ(plate->GetColor().r, 0.1f);
+    EXPECT_FLOAT_EQ(plate->GetColor().r, 0.7f);
     auto* label = engine::Object::Find("PlayButton")->GetComponentInChildren<engine::UIText>();
-    EXPECT_FLOAT_EQ(label->GetColor().r, 0.9f);
+    EXPECT_FLOAT_EQ(label->GetColor().r, 0.1f);
 }
 
 }  // namespace
