@@ -15,8 +15,10 @@
 #include "engine/services/AppUpdateService.h"
 #include "engine/services/BackEndService.h"
 #include "engine/services/GamesService.h"
+#include "engine/services/HttpClient.h"
 #include "engine/services/NativeBridge.h"
 #include "engine/services/PushService.h"
+#include "engine/services/RatingPopupPackage.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/ReviewService.h"
 #include "engine/services/ServiceKit.h"
@@ -86,6 +88,12 @@ public:
     static StoreService& Store() { return StoreSlot().Get(); }
     static void SetStore(std::unique_ptr<StoreService> s) { StoreSlot().Set(std::move(s)); }
 
+    static HttpClient& Http() { return HttpSlot().Get(); }
+    static void SetHttp(std::unique_ptr<HttpClient> s) { HttpSlot().Set(std::move(s)); }
+
+    static RatingPopupPackage& RatingPopup() { return RatingPopupSlot().Get(); }
+    static void SetRatingPopup(std::unique_ptr<RatingPopupPackage> s) { RatingPopupSlot().Set(std::move(s)); }
+
     // Installs a service and returns it typed, for tests: auto& fake = Services::Install<...>().
     template <class Fake, class Setter>
     static Fake& Install(Setter set) {
@@ -109,6 +117,8 @@ public:
         ShareSlot().Reset();
         AdNetworkSlot().Reset();
         StoreSlot().Reset();
+        HttpSlot().Reset();
+        RatingPopupSlot().Reset();
     }
 
 private:
@@ -172,6 +182,16 @@ private:
     static ServiceSlot<StoreService>& StoreSlot() {
         static ServiceSlot<StoreService> slot(
             []() -> std::unique_ptr<StoreService> { return std::make_unique<LocalStoreService>(); });
+        return slot;
+    }
+    static ServiceSlot<HttpClient>& HttpSlot() {
+        static ServiceSlot<HttpClient> slot(
+            []() -> std::unique_ptr<HttpClient> { return std::make_unique<LocalHttpClient>(); });
+        return slot;
+    }
+    static ServiceSlot<RatingPopupPackage>& RatingPopupSlot() {
+        static ServiceSlot<RatingPopupPackage> slot(
+            []() -> std::unique_ptr<RatingPopupPackage> { return std::make_unique<LocalRatingPopupPackage>(); });
         return slot;
     }
     static ServiceSlot<NativeBridge>& NativeSlot() {

@@ -30,6 +30,7 @@
 #include "shell/Socials.h"
 #include "shell/UIBuilder.h"
 #include "shell/menu/MainMenuController.h"
+#include "shell/rating/StarsPopup.h"
 #include "themes/ColorOrganizer.h"
 #include "themes/ColorPalette.h"
 #include "themes/SceneStyleOrganizer.h"
@@ -282,6 +283,11 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     AlertDialog::Build(&palette, &scene);
     LoadingIndicator::Build(&palette, &scene);
     LoadingWithText::Build(&palette, &scene);
+    // The after-game view's rating request: the rating package decides, the pop-up is built here.
+    engine::Handle<engine::Scene> ratingScene = &scene;
+    ShellHooks::ShowRatePopup = [ratingScene] {
+        if (engine::Scene* s = ratingScene.Get()) StarsPopup::Ask(s);
+    };
 
     gmObject->SetActive(true);
     return parts;
