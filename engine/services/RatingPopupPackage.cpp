@@ -14,9 +14,7 @@
 namespace engine {
 namespace {
 
-std::string StatePath() {
-    return (Paths::PersistentDataPath() / LocalRatingPopupPackage::kStateFile).string();
-}
+std::string StatePath() { return (Paths::PersistentDataPath() / LocalRatingPopupPackage::kStateFile).string(); }
 
 std::int64_t SystemSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -30,7 +28,7 @@ LocalRatingPopupPackage::LocalRatingPopupPackage(RatingPopupTexts texts, Clock c
 
 RatingPopupTexts LocalRatingPopupPackage::DefaultTexts() {
     RatingPopupTexts t;
-    t.question = "Enjoying the game? Tell us how many stars it deserves!";
+    t.question = "How would you rate the game?";
     t.sendLabel = "SEND";
     t.notNowLabel = "NOT NOW";
     t.neverLabel = "NEVER";
@@ -45,7 +43,8 @@ void LocalRatingPopupPackage::Load() const {
     const auto text = OutsideJson::ReadFile(path, 4096);
     if (!text) return;
     const auto parsed = OutsideJson::Parse(*text, "Rating pop-up state " + path, 4096, 4);
-    const bool good = parsed && parsed->is_object() && (!parsed->contains("neverShow") || (*parsed)["neverShow"].is_boolean()) &&
+    const bool good = parsed && parsed->is_object() &&
+                      (!parsed->contains("neverShow") || (*parsed)["neverShow"].is_boolean()) &&
                       (!parsed->contains("lastShown") || (*parsed)["lastShown"].is_number_integer());
     if (!good) {
         Log::Error("Rating pop-up: ", kStateFile, " is damaged; read as never shown");

@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/platform/MainThread.h"
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AppUpdateService.h"
@@ -185,6 +186,9 @@ private:
         return slot;
     }
     static ServiceSlot<HttpClient>& HttpSlot() {
+        // The client answers through the main-thread queue until it has ended: the queue is
+        // made first, so that it is also ended last at exit.
+        MainThread::PendingCount();
         static ServiceSlot<HttpClient> slot(
             []() -> std::unique_ptr<HttpClient> { return std::make_unique<LocalHttpClient>(); });
         return slot;

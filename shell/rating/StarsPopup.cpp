@@ -63,8 +63,8 @@ void StarsPopup::StarClicked(engine::Object& star) {
     if (closing_) return;
     const std::string& name = star.Name();
     const auto underscore = name.find('_');
-    const auto k = underscore == std::string::npos ? std::nullopt
-                                                   : engine::OutsideJson::WholeNumber(name.substr(underscore + 1));
+    const auto k =
+        underscore == std::string::npos ? std::nullopt : engine::OutsideJson::WholeNumber(name.substr(underscore + 1));
     if (!k || *k < 0 || *k >= kStarCount) {
         engine::Log::Error("Rating pop-up: \"", name.substr(0, 40), "\" is not one of the five stars");
         return;

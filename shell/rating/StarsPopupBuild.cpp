@@ -50,10 +50,10 @@ StarsPopup* StarsPopup::Build(const ColorPalette* palette, engine::Scene* scene)
     // The dim layer takes every touch, so nothing behind the pop-up can be pressed.
     UIBuilder::Stretched(c, "Dim")->AddComponent<engine::UIImage>()->SetColor({0, 0, 0, 0.62f});
     // A thin rim in the palette's ink keeps the card apart from a dark screen behind it.
-    UIBuilder::Image(c, "CardRim", {0, -20}, {912, 972}, ink.WithAlpha(0.16f), UIBuilder::RoundedSprite({912, 972}, 70));
+    UIBuilder::Image(c, "CardRim", {0, -20}, {912, 972}, ink.WithAlpha(0.16f),
+                     UIBuilder::RoundedSprite({912, 972}, 70));
     engine::Object& panel =
-        UIBuilder::Image(c, "Card", {0, -20}, {900, 960}, card, UIBuilder::RoundedSprite({900, 960}, 64))
-            ->gameObject();
+        UIBuilder::Image(c, "Card", {0, -20}, {900, 960}, card, UIBuilder::RoundedSprite({900, 960}, 64))->gameObject();
     UIBuilder::Image(panel, "BadgeHalo", {0, 480}, {282, 282}, ink.WithAlpha(0.16f), engine::Sprite::Circle(128));
 
     // The badge riding on the card's top edge.
@@ -78,10 +78,10 @@ StarsPopup* StarsPopup::Build(const ColorPalette* palette, engine::Scene* scene)
 
     auto sendParts = UIBuilder::Button(panel, "SendButton", {0, -170}, {620, 140}, accent, "", 56, card);
     sendParts.button->SetDisabledColor({1, 1, 1, 0.35f});
-    auto notNow =
-        UIBuilder::Button(panel, "NotNowButton", {-165, -340}, {300, 110}, ink.WithAlpha(0.1f), "", 40, ink.WithAlpha(0.8f));
-    auto never =
-        UIBuilder::Button(panel, "NeverButton", {165, -340}, {300, 110}, ink.WithAlpha(0.1f), "", 40, ink.WithAlpha(0.8f));
+    auto notNow = UIBuilder::Button(panel, "NotNowButton", {-165, -340}, {300, 110}, ink.WithAlpha(0.1f), "", 40,
+                                    ink.WithAlpha(0.8f));
+    auto never = UIBuilder::Button(panel, "NeverButton", {165, -340}, {300, 110}, ink.WithAlpha(0.1f), "", 40,
+                                   ink.WithAlpha(0.8f));
 
     auto* popup = c.AddComponent<StarsPopup>();
     popup->mainText = question;

@@ -130,8 +130,9 @@ private:
             open_.push_back(fd);
             return;
         }
-        const std::string out = "HTTP/1.1 " + std::to_string(status_) + " Whatever\r\nContent-Length: " +
-                                std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+        const std::string out = "HTTP/1.1 " + std::to_string(status_) +
+                                " Whatever\r\nContent-Length: " + std::to_string(body_.size()) +
+                                "\r\nConnection: close\r\n\r\n" + body_;
         send(fd, out.data(), out.size(), MSG_NOSIGNAL);
         close(fd);
     }

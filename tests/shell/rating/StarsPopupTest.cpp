@@ -43,8 +43,9 @@ protected:
         return popup;
     }
     engine::Object* Star(int position) const {
-        return popup->starsHolder->transform().GetChild(position) ? &popup->starsHolder->transform().GetChild(position)->gameObject()
-                                                                  : nullptr;
+        return popup->starsHolder->transform().GetChild(position)
+                   ? &popup->starsHolder->transform().GetChild(position)->gameObject()
+                   : nullptr;
     }
     void Touch(int position) { popup->StarClicked(*Star(position)); }
     std::vector<bool> Lit() const {
