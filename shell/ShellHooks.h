@@ -21,10 +21,10 @@
 //
 // The main-scene controller (GameManager) fills UnloadLevel, PlayButtonClicked, SetLives,
 // SetAllStats, LogEvent, ShowRewardedVideo, RemoveRewardedVideoListener and
-// Get20LivesForGameOverUI when it wakes. GiftBarUIUpdate is filled by the main menu's gift
-// bar when it exists, IsGamesServiceAuthenticated and ReportScore by the games service when
-// it exists, and ShowRatePopup by the rating pop-up when it exists; until then they stay
-// empty and the game goes on as listed above.
+// Get20LivesForGameOverUI when it wakes; the main scene's builder fills ShowRatePopup (it
+// asks the rating package and shows the pop-up). GiftBarUIUpdate is filled by the main
+// menu's gift bar when it exists, IsGamesServiceAuthenticated and ReportScore by the games
+// service when it exists; until then they stay empty and the game goes on as listed above.
 //
 // Main thread only.
 #include <cstdint>

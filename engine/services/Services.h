@@ -10,13 +10,16 @@
 #include <memory>
 #include <utility>
 
+#include "engine/platform/MainThread.h"
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AppUpdateService.h"
 #include "engine/services/BackEndService.h"
 #include "engine/services/GamesService.h"
+#include "engine/services/HttpClient.h"
 #include "engine/services/NativeBridge.h"
 #include "engine/services/PushService.h"
+#include "engine/services/RatingPopupPackage.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/ReviewService.h"
 #include "engine/services/ServiceKit.h"
@@ -86,6 +89,12 @@ public:
     static StoreService& Store() { return StoreSlot().Get(); }
     static void SetStore(std::unique_ptr<StoreService> s) { StoreSlot().Set(std::move(s)); }
 
+    static HttpClient& Http() { return HttpSlot().Get(); }
+    static void SetHttp(std::unique_ptr<HttpClient> s) { HttpSlot().Set(std::move(s)); }
+
+    static RatingPopupPackage& RatingPopup() { return RatingPopupSlot().Get(); }
+    static void SetRatingPopup(std::unique_ptr<RatingPopupPackage> s) { RatingPopupSlot().Set(std::move(s)); }
+
     // Installs a service and returns it typed, for tests: auto& fake = Services::Install<...>().
     template <class Fake, class Setter>
     static Fake& Install(Setter set) {
@@ -109,6 +118,8 @@ public:
         ShareSlot().Reset();
         AdNetworkSlot().Reset();
         StoreSlot().Reset();
+        HttpSlot().Reset();
+        RatingPopupSlot().Reset();
     }
 
 private:
@@ -172,6 +183,19 @@ private:
     static ServiceSlot<StoreService>& StoreSlot() {
         static ServiceSlot<StoreService> slot(
             []() -> std::unique_ptr<StoreService> { return std::make_unique<LocalStoreService>(); });
+        return slot;
+    }
+    static ServiceSlot<HttpClient>& HttpSlot() {
+        // The client answers through the main-thread queue until it has ended: the queue is
+        // made first, so that it is also ended last at exit.
+        MainThread::PendingCount();
+        static ServiceSlot<HttpClient> slot(
+            []() -> std::unique_ptr<HttpClient> { return std::make_unique<LocalHttpClient>(); });
+        return slot;
+    }
+    static ServiceSlot<RatingPopupPackage>& RatingPopupSlot() {
+        static ServiceSlot<RatingPopupPackage> slot(
+            []() -> std::unique_ptr<RatingPopupPackage> { return std::make_unique<LocalRatingPopupPackage>(); });
         return slot;
     }
     static ServiceSlot<NativeBridge>& NativeSlot() {

@@ -36,6 +36,7 @@
 #include "shell/levels/LevelListController.h"
 #include "shell/menu/MainMenuController.h"
 #include "shell/menu/MainMenuStyle.h"
+#include "shell/rating/StarsPopup.h"
 #include "themes/ColorOrganizer.h"
 #include "themes/ColorPalette.h"
 #include "themes/SceneStyleOrganizer.h"
@@ -335,6 +336,11 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     AlertDialog* alert = AlertDialog::Build(&palette, &scene);
     LoadingIndicator* spinner = LoadingIndicator::Build(&palette, &scene);
     LoadingWithText* wait = LoadingWithText::Build(&palette, &scene);
+    // The after-game view's rating request: the rating package decides, the pop-up is built here.
+    engine::Handle<engine::Scene> ratingScene = &scene;
+    ShellHooks::ShowRatePopup = [ratingScene] {
+        if (engine::Scene* s = ratingScene.Get()) StarsPopup::Ask(s);
+    };
 
     // The level list panel over the menu's content, opened by the LEVELS button.
     LevelListController* levelList =
