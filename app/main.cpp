@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,6 +63,18 @@ bool ShowsOnScreen(std::string& driver) {
 int RunGame(const Arguments& a) {
     std::unique_ptr<engine::VideoSystem> video;
     if (!a.headless) {
+        // Without a desktop session SDL would fall back to a driver that shows nothing; say so
+        // before starting SDL at all (an explicit SDL_VIDEODRIVER is the user's choice).
+        const auto set = [](const char* name) {
+            const char* value = std::getenv(name);
+            return value && *value;
+        };
+        if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+            engine::Log::Error(
+                "No display: neither DISPLAY nor WAYLAND_DISPLAY is set; start with --headless to "
+                "run without a window");
+            return kExitFailure;
+        }
         auto window = std::make_unique<engine::SdlVideoSystem>();
         std::string driver;
         if (!window->Open("Nembra")) {

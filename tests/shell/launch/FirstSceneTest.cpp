@@ -193,9 +193,11 @@ TEST_F(LaunchTest, AFlexibleUpdateShowsTheBarAndLogsInOnceWhenBothRoutinesEnd) {
     // The completion ends the wait; a cancel arriving after it changes nothing.
     updates->pendingCompletion();
     updates->operation->SetStatus(engine::UpdateStatus::Canceled);
+    const engine::Handle<engine::Object> barLeft = bar;
     ASSERT_TRUE(RunUntilLoaded());
     engine::Engine::RunFrames(5);
-    EXPECT_FALSE(bar->ActiveSelf());
+    // The bar is hidden, or gone with its scene once the next one has replaced it.
+    EXPECT_TRUE(!barLeft.Get() || !barLeft.Get()->ActiveSelf());
     EXPECT_EQ(backEnd->Count("Login"), 1);
     EXPECT_EQ(loaded.size(), 1u);
 }

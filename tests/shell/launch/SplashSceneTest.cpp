@@ -77,8 +77,16 @@ TEST_F(SplashTest, WaitsForConsentThenFillsTheBarAndLoadsTheMenu) {
     engine::Engine::RunSeconds(1.0f);
     EXPECT_LT(fill->FillAmount(), 0.5f);  // InSine starts slowly
     EXPECT_FALSE(MenuLoaded());
-    engine::Engine::RunSeconds(2.6f);
-    EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
+    // The menu replaces the splash once the bar is full: the bar is read while it is there.
+    const engine::Handle<engine::UIImage> bar = fill;
+    float filled = 0;
+    engine::Engine::RunUntil(
+        [&] {
+            if (const engine::UIImage* b = bar.Get()) filled = b->FillAmount();
+            return MenuLoaded();
+        },
+        2.6f);
+    EXPECT_FLOAT_EQ(filled, 1);
     EXPECT_TRUE(MenuLoaded());
 }
 
