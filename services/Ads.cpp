@@ -5,17 +5,17 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
+#include "services/Yodo.h"
 
 namespace ProjectNembra {
 namespace {
 bool loading = false;
-Ads::RewardedVideoListener current;
 }  // namespace
 
 void Ads::Initialize() {
-    if (loading || engine::SceneManager::IsLoaded(kAdScene)) return;
+    if (loading || Yodo) return;
     if (!engine::SceneManager::HasBuilder(kAdScene)) {
-        engine::Log::Info("Ads: no ad service in this build.");
+        engine::Log::Info("Ads: no ad scene in this build.");
         return;
     }
     engine::Log::Error("Get Ad Scene");
@@ -25,29 +25,22 @@ void Ads::Initialize() {
 }
 
 void Ads::ShowRewardedVideo(RewardedVideoListener listener) {
-    if (!IsInitialized) {
+    class Yodo* component = Yodo.Get();
+    if (!IsInitialized || !component) {
         engine::Log::Error("IsInitialized = false");
         if (listener) listener(AdEvent::AdError, AdErrorRecord{999, "Rewarded Not Initialized!"});
         return;
     }
-    current = std::move(listener);
-    auto& network = engine::Services::AdNetwork();
-    network.SetRewardedListener([](engine::AdVideoEvent e, const engine::AdServiceError& error) {
-        if (current) current(static_cast<AdEvent>(e), AdErrorRecord{error.code, error.message});
-    });
-    if (network.IsRewardedVideoLoaded()) network.ShowRewardedVideo();
-    else engine::Log::Info("Ads: no rewarded video is cached");
+    component->AddRewardedVideoListener(std::move(listener));
+    component->ShowRewardedVideo();
 }
 
-void Ads::RemoveRewardedVideoListener() {
-    current = nullptr;
-    engine::Services::AdNetwork().SetRewardedListener({});
-}
+void Ads::RemoveRewardedVideoListener() { engine::Services::AdNetwork().SetRewardedListener({}); }
 
 void Ads::Reset() {
     IsInitialized = false;
+    Yodo = nullptr;
     loading = false;
-    current = nullptr;
 }
 
 }  // namespace ProjectNembra
