@@ -13,7 +13,8 @@ void AdScene::Build(engine::Scene& scene) {
 }
 
 void AdScene::Register() {
-    if (!engine::SceneManager::HasBuilder(Ads::kAdScene)) engine::SceneManager::Register(Ads::kAdScene, &AdScene::Build);
+    if (!engine::SceneManager::HasBuilder(Ads::kAdScene))
+        engine::SceneManager::Register(Ads::kAdScene, &AdScene::Build);
 }
 
 }  // namespace ProjectNembra

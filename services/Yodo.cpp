@@ -10,7 +10,6 @@
 namespace ProjectNembra {
 using ZelkoraAddOns::Database;
 
-
 void Yodo::Awake() { Ads::Yodo = engine::Handle<Yodo>(this); }
 
 void Yodo::Start() {

@@ -168,8 +168,8 @@ TEST_P(RewardedVideo, EarnsTwoLivesOnlyForOneReward) {
 INSTANTIATE_TEST_SUITE_P(
     Ads, RewardedVideo,
     ::testing::Values(VideoCase{"Rewarded", {Video::AdOpened, Video::AdReward}, 2, AdEvent::AdReward},
-                      VideoCase{"RewardedTwice", {Video::AdOpened, Video::AdReward, Video::AdReward}, 2,
-                                AdEvent::AdReward},
+                      VideoCase{
+                          "RewardedTwice", {Video::AdOpened, Video::AdReward, Video::AdReward}, 2, AdEvent::AdReward},
                       VideoCase{"ClosedWithoutReward", {Video::AdOpened, Video::AdClosed}, 0, AdEvent::AdClosed},
                       VideoCase{"ClosedThenRewarded", {Video::AdClosed, Video::AdReward}, 0, AdEvent::AdClosed},
                       VideoCase{"Failed", {Video::AdError}, 0, AdEvent::AdError}),
