@@ -23,6 +23,7 @@
 #include "engine/video/RenderSystem.h"
 #include "engine/video/SdlVideoSystem.h"
 #include "engine/video/VideoSystem.h"
+#include "lessons/LessonScenes.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/LaunchScenesBuilder.h"
 #include "play/scenes/MainSceneBuilder.h"
@@ -101,6 +102,7 @@ int RunGame(const Arguments& a) {
     if (!video->IsHeadless()) engine::SdlAudioSystem::Install();
     ProjectNembra::GameScenes::Register();
     ProjectNembra::LaunchScenesBuilder::Register();
+    ProjectNembra::LessonScenes::Register();
     engine::SceneManager::LoadSceneAsync("FirstScene");
 
     if (video->IsHeadless()) {

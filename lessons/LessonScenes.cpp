@@ -1,0 +1,7 @@
+#include "lessons/LessonScenes.h"
+
+namespace ProjectNembra {
+
+void LessonScenes::Register() {}
+
+}  // namespace ProjectNembra
