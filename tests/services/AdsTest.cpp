@@ -102,7 +102,7 @@ TEST_F(AdsTest, TheAdScenePassesTheStoredConsentFlagsAsTheyAreThenInitialises) {
     Database::Distribution::SetCOPPA(false);
     Database::Distribution::SetCCPA(true);
     LoadAdScene();
-    EXPECT_EQ(network->consentOrder, (std::vector<const char*>{"gdpr", "coppa", "ccpa"}));
+    EXPECT_EQ(network->consentOrder, (std::vector<std::string>{"gdpr", "coppa", "ccpa"}));
     EXPECT_TRUE(network->consent.gdprGiven);
     EXPECT_FALSE(network->consent.olderThan13);
     EXPECT_TRUE(network->consent.ccpaGiven);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/services/AdService.h"
@@ -14,7 +15,7 @@ public:
     struct Consent {
         bool gdprGiven = false, olderThan13 = false, ccpaGiven = false;
     };
-    std::vector<const char*> consentOrder;  // setter names, in call order
+    std::vector<std::string> consentOrder;  // setter names, in call order
     Consent consent;
     bool loaded = true;  // what IsRewardedVideoLoaded answers
     int initRequests = 0;
