@@ -18,6 +18,7 @@
 #include "shell/CountDownExtension.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/LoadingWithText.h"
+#include "shell/menu/MainMenuStyle.h"
 #include "shell/oldviews/GameOverUI.h"
 #include "shell/oldviews/ScoreViewEffect.h"
 #include "shell/oldviews/ScoreViewUI.h"
@@ -333,6 +334,35 @@ TEST_F(OldViewsTest, StatisticsOfflineShowsTheNoInternetError) {
     EXPECT_EQ(leaderboardsOpened, 0);
     alert->_ok->Click();
     EXPECT_FALSE(alert->isVisible);
+}
+
+TEST_F(OldViewsTest, MenuStyleRepaintsBothViews) {
+    auto palette = std::make_shared<ColorPalette>();
+    palette->UIColor = {0.9f, 0.1f, 0.1f, 1};
+    palette->backgroundFromColor = {0.1f, 0.8f, 0.1f, 1};
+    palette->backgroundToColor = {0.1f, 0.1f, 0.7f, 1};
+    palette->circleColors = {{1, 1, 0, 1}};
+    Gaming::colorPalette = palette;
+    engine::Object* o = engine::Object::Create("Style");
+    auto* style = o->AddComponent<MainMenuStyle>();
+    style->gameOverUI = lose;
+    style->scoreViewUI = score;
+    style->UpdateColors();
+
+    EXPECT_EQ(lose->loseTitleText->GetColor().r, 0.9f);
+    EXPECT_EQ(lose->loseSkipBack->GetColor().b, 0.7f);
+    EXPECT_EQ(lose->loseSkipFront->GetColor().g, 0.8f);
+    EXPECT_FLOAT_EQ(lose->shadowImg->GetColor().a, 0.3f);
+    EXPECT_FLOAT_EQ(lose->getLives1Back->GetColor().a, 0.5f);
+    EXPECT_EQ(score->titleText->GetColor().r, 0.9f);
+    EXPECT_EQ(score->currentScoreText->GetColor().b, 0.7f);
+    EXPECT_FLOAT_EQ(score->homeButtonBgBack->GetColor().a, 0.5f);
+    EXPECT_EQ(score->viewEffect->colorPalette, palette);
+
+    score->viewEffect->Play();
+    const auto& glow = score->viewEffect->glowParticles[5];
+    EXPECT_FLOAT_EQ(glow->StartColor().Evaluate(0, 0).a, 0.05f);
+    EXPECT_FLOAT_EQ(score->viewEffect->mainParticles[0]->StartColor().Evaluate(0, 0).g, 1.0f);
 }
 
 // A list short of six systems is left alone, with a log line; the complete ones still
