@@ -107,8 +107,8 @@ GameOverUI* GameOverUI::Build(const ColorPalette* palette, engine::Scene* scene)
     const Vec2 sliderSize{700, 24};
     auto* sliderBack = UIBuilder::Image(*countDown, "TopSliderBack", {0, -30}, sliderSize, to,
                                         UIBuilder::RoundedSprite(sliderSize, 12));
-    auto* slider = UIBuilder::Image(*countDown, "TopSlider", {0, -30}, sliderSize, from,
-                                    UIBuilder::RoundedSprite(sliderSize, 12));
+    auto* slider =
+        UIBuilder::Image(*countDown, "TopSlider", {0, -30}, sliderSize, from, UIBuilder::RoundedSprite(sliderSize, 12));
     slider->SetType(engine::UIImageType::Filled);
     slider->SetFillMethod(engine::FillMethod::Horizontal);
     slider->SetFillOrigin(engine::FillOrigin::Left);
@@ -119,7 +119,8 @@ GameOverUI* GameOverUI::Build(const ColorPalette* palette, engine::Scene* scene)
     countDownExtension->val = countText;
 
     auto cont = MakeButton(*view, "ContinueButton", -100, "CONTINUE", half, from, ink, engine::Sprite::Circle(64));
-    auto video = MakeButton(*view, "WatchVideoButton", -100, "WATCH VIDEO", half, from, ink, engine::Sprite::Diamond(64, 64));
+    auto video =
+        MakeButton(*view, "WatchVideoButton", -100, "WATCH VIDEO", half, from, ink, engine::Sprite::Diamond(64, 64));
     auto* watchVideoImg =
         UIBuilder::Image(*view, "WatchVideoImg", {400, -30}, {70, 70}, ink, engine::Sprite::Glow(64, 0.4f));
     watchVideoImg->SetRaycastTarget(false);
@@ -128,8 +129,8 @@ GameOverUI* GameOverUI::Build(const ColorPalette* palette, engine::Scene* scene)
     const Panel badge2 = MakePanel(*lives.root, "GetLives2", {300, -60}, {80, 50}, half, from);
 
     const Panel bottom = MakePanel(*view, "Bottom", {0, -470}, {900, 150}, to, from);
-    auto* bottomDesc = UIBuilder::Text(*view, "BottomDesc", {-90, -470}, {640, 110},
-                                       "Continue where you lost for one life.", 40, ink);
+    auto* bottomDesc =
+        UIBuilder::Text(*view, "BottomDesc", {-90, -470}, {640, 110}, "Continue where you lost for one life.", 40, ink);
     bottomDesc->SetWordWrapping(true);
     auto* bottomLives = UIBuilder::Text(*view, "BottomLives", {330, -470}, {180, 110}, "-1", 64, ink, true);
 

@@ -168,12 +168,13 @@ void ScoreViewUI::UpdateColors() {
     if (!colorPalette) return;
     const ColorPalette& p = *colorPalette;
     if (viewEffect) viewEffect->colorPalette = colorPalette;
-    for (const auto* g : {&loadingImg, &nextLevelImg, &tryAgainImg, &currentScoreBackgroundImg, &highScoreImg, &homeImg,
-                          &statsImg})
+    for (const auto* g :
+         {&loadingImg, &nextLevelImg, &tryAgainImg, &currentScoreBackgroundImg, &highScoreImg, &homeImg, &statsImg})
         Paint(*g, p.UIColor);
     Paint(titleText, p.UIColor);
     Paint(highScoreText, p.UIColor);
-    for (const auto* g : {&mainButtonBgFront, &statsButtonBgFront, &homeButtonBgFront}) Paint(*g, p.backgroundFromColor);
+    for (const auto* g : {&mainButtonBgFront, &statsButtonBgFront, &homeButtonBgFront})
+        Paint(*g, p.backgroundFromColor);
     for (const auto* g : {&mainButtonBgBack, &statsButtonBgBack, &homeButtonBgBack})
         Paint(*g, Algorithms::Alpha(p.backgroundFromColor, kButtonBackAlpha));
     Paint(allBackgroundImg, p.backgroundToColor);

@@ -81,7 +81,8 @@ ScoreViewUI* ScoreViewUI::Build(const ColorPalette* palette, engine::Scene* scen
     currentBack->SetRaycastTarget(false);
     auto* current = UIBuilder::Text(*view, "CurrentScore", {0, 250}, {500, 160}, "", 120, to, true);
 
-    auto* highIcon = UIBuilder::Image(*view, "HighScoreImg", {-120, 80}, {70, 70}, ink, engine::Sprite::Diamond(64, 64));
+    auto* highIcon =
+        UIBuilder::Image(*view, "HighScoreImg", {-120, 80}, {70, 70}, ink, engine::Sprite::Diamond(64, 64));
     highIcon->SetRaycastTarget(false);
     auto* high = UIBuilder::Text(*view, "HighScore", {60, 80}, {300, 80}, "", 60, ink, true);
 

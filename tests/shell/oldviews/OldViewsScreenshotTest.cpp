@@ -1,12 +1,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shell/ShellFixture.h"
 #include "core/store/Database.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/UIImage.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"
+#include "shell/ShellFixture.h"
 #include "shell/UIBuilder.h"
 #include "shell/oldviews/GameOverUI.h"
 #include "shell/oldviews/ScoreViewUI.h"
@@ -41,7 +41,8 @@ protected:
     }
     void Save(const std::string& name) {
         video->SaveScreenshot(dataDir / name);
-        if (const char* dir = std::getenv("NEMBRA_SHELL_PICTURES")) video->SaveScreenshot(std::filesystem::path(dir) / name);
+        if (const char* dir = std::getenv("NEMBRA_SHELL_PICTURES"))
+            video->SaveScreenshot(std::filesystem::path(dir) / name);
     }
     engine::Color At(float x, float y) const {
         return video->Frame().GetPixel(static_cast<int>(x / 4), static_cast<int>(y / 4));

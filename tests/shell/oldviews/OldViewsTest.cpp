@@ -3,9 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "shell/ShellFixture.h"
-#include "kit/services/ScriptedBackEnd.h"
-#include "services/PF.h"
 #include "core/store/Database.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -14,10 +11,13 @@
 #include "engine/ui/UIText.h"
 #include "engine/video/ParticleSystem.h"
 #include "engine/video/PostEffects.h"
+#include "kit/services/ScriptedBackEnd.h"
+#include "services/PF.h"
 #include "shell/AlertDialog.h"
 #include "shell/CountDownExtension.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/LoadingWithText.h"
+#include "shell/ShellFixture.h"
 #include "shell/menu/MainMenuStyle.h"
 #include "shell/oldviews/GameOverUI.h"
 #include "shell/oldviews/ScoreViewEffect.h"
@@ -411,7 +411,7 @@ TEST_F(OldViewsTest, VideoAndPurchaseAnswersResumeOrEndTheCountDown) {
         lose->loseCountDownExtension->StartCounting(2, [&] { ++completed; });
         (c.video ? lose->videoButton : lose->getLivesButton)->Click();
         engine::Engine::RunSeconds(5);
-        ASSERT_EQ(completed, 0);  // paused while the answer is awaited
+        ASSERT_EQ(completed, 0);     // paused while the answer is awaited
         Database::SetTotalLives(4);  // as if lives had come from elsewhere meanwhile
         if (c.video) {
             lose->OnRewarded(c.success);
@@ -474,8 +474,8 @@ TEST_F(OldViewsTest, StatisticsReportAndOpenTheLeaderboardOnceSignedIn) {
     struct Case {
         const char* name;
         bool loggedIn;
-        bool signedIn;        // before the press
-        bool signedInLater;   // once the link (or the login) has answered
+        bool signedIn;       // before the press
+        bool signedInLater;  // once the link (or the login) has answered
         bool online;
         bool loginOk;
         bool opens;
