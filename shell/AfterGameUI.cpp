@@ -128,6 +128,10 @@ void AfterGameUI::ReportLeaderboards() {
         engine::Log::Error("The local user is not authenticated");
         return;
     }
+    ReportScores();
+}
+
+void AfterGameUI::ReportScores() {
     if (!ShellHooks::ReportScore) return;
     ShellHooks::ReportScore("leaderboard_score", static_cast<std::int64_t>(Database::MaxScore()),
                             [](bool ok) { engine::Log::Error("leaderboard_score : ", ok ? "True" : "False"); });
@@ -170,23 +174,7 @@ void AfterGameUI::OnLevelSwapped(LoadStatus status) {
     if (Interface::Indicator) Interface::Indicator->Hide();
     if (status == LoadStatus::UserReachedMaxLevel) {
         SetText(buttonText, "START LEVEL 1");
-        if (Interface::Alert) {
-            Interface::Alert->Show(
-                AlertType::Error, "No One Reached Stage 14 Before!",
-                "Give us <B>5 stars</B> and write that <I>you have completed the 13 Stages</I> in <B>Google "
-                "Play</B>. In this way, we can update levels.",
-                "OKAY",
-                [] {
-                    if (Interface::Alert) Interface::Alert->Hide();
-                    ZelkoraAddOns::Addons::AskForVote();
-                },
-                "SEND US MAIL",
-                [] {
-                    if (Interface::Alert) Interface::Alert->Hide();
-                    ZelkoraAddOns::Algorithms::SendEmail(ContactAddress(), "Stage Update",
-                                                         "I Reached to Stage 14. Can you please update new levels?");
-                });
-        }
+        ShowMaxLevelAlert();
     } else if (status == LoadStatus::Loaded && ShellHooks::GiftBarUIUpdate) {
         engine::Handle<AfterGameUI> self(this);
         ShellHooks::GiftBarUIUpdate([self](bool giftViewOpened) {
@@ -197,6 +185,25 @@ void AfterGameUI::OnLevelSwapped(LoadStatus status) {
         });
     }
     EndSwapHold();
+}
+
+void AfterGameUI::ShowMaxLevelAlert() {
+    if (!Interface::Alert) return;
+    Interface::Alert->Show(
+        AlertType::Error, "No One Reached Stage 14 Before!",
+        "Give us <B>5 stars</B> and write that <I>you have completed the 13 Stages</I> in <B>Google "
+        "Play</B>. In this way, we can update levels.",
+        "OKAY",
+        [] {
+            if (Interface::Alert) Interface::Alert->Hide();
+            ZelkoraAddOns::Addons::AskForVote();
+        },
+        "SEND US MAIL",
+        [] {
+            if (Interface::Alert) Interface::Alert->Hide();
+            ZelkoraAddOns::Algorithms::SendEmail(ContactAddress(), "Stage Update",
+                                                 "I Reached to Stage 14. Can you please update new levels?");
+        });
 }
 
 void AfterGameUI::ShowRate() {

@@ -114,6 +114,16 @@ public:
     // any other number.
     static int LivesEarned(int aliveOrbitCount);
 
+    // The two leaderboard reports of a shown result: with the games service's local user
+    // signed in, the total of best scores to "leaderboard_score" and the level to play to
+    // "leaderboard_level", each result logged; otherwise one log line and no report.
+    // ReportScores sends the two reports without asking about the sign-in.
+    static void ReportLeaderboards();
+    static void ReportScores();
+    // The alert after the last level has been passed (when an alert dialog is registered):
+    // OKAY opens the store's review flow, SEND US MAIL a mail to the makers.
+    static void ShowMaxLevelAlert();
+
     // The view built in code: the top block and the result view on one canvas (sorting
     // order 100), hidden, in its logo state, and awake.
     static AfterGameUI* Build(const ColorPalette* palette = nullptr, engine::Scene* scene = nullptr);
@@ -136,7 +146,6 @@ private:
     void SetTopParticle(const std::shared_ptr<engine::Sprite>& sprite);
     void ShowOfflineAlert();
     void OnVideoEvent(AdEvent event, const AdErrorRecord& error);
-    void ReportLeaderboards();
 
     engine::TweenRef countUp_;
     // The level swap started by Show has not finished: a press of the main button waits

@@ -9,6 +9,8 @@
 #include "engine/video/PostEffects.h"
 #include "engine/video/SpriteRenderer.h"
 #include "shell/levels/LevelListController.h"
+#include "shell/oldviews/GameOverUI.h"
+#include "shell/oldviews/ScoreViewUI.h"
 #include "themes/ColorPalette.h"
 
 namespace ProjectNembra {
@@ -44,6 +46,14 @@ void MainMenuStyle::UpdateColors() {
     if (LevelListController* list = levelListController.Get()) {
         list->colorPalette = palette;
         list->SetupColors();
+    }
+    if (GameOverUI* lose = gameOverUI.Get()) {
+        lose->colorPalette = palette;
+        lose->UpdateColors();
+    }
+    if (ScoreViewUI* score = scoreViewUI.Get()) {
+        score->colorPalette = palette;
+        score->UpdateColors();
     }
     // 4.
     LogoAndGiftBar(p);
