@@ -20,11 +20,11 @@
 //   Get20LivesForGameOverUI         no store: the purchase fails at once.
 //
 // The main-scene controller (GameManager) fills UnloadLevel, PlayButtonClicked, SetLives,
-// SetAllStats, LogEvent, ShowRewardedVideo, RemoveRewardedVideoListener and
-// Get20LivesForGameOverUI when it wakes; the main scene's builder fills ShowRatePopup (it
-// asks the rating package and shows the pop-up). GiftBarUIUpdate is filled by the main
-// menu's gift bar when it exists, IsGamesServiceAuthenticated and ReportScore by the games
-// service when it exists; until then they stay empty and the game goes on as listed above.
+// SetAllStats, LogEvent, ShowRewardedVideo, RemoveRewardedVideoListener,
+// Get20LivesForGameOverUI, IsGamesServiceAuthenticated and ReportScore (both on the games
+// service) when it wakes; the main scene's builder fills ShowRatePopup (it asks the rating
+// package and shows the pop-up). GiftBarUIUpdate is filled by the main menu's gift bar when
+// it exists; until then it stays empty and the game goes on as listed above.
 //
 // Main thread only.
 #include <cstdint>
@@ -61,8 +61,7 @@ public:
     static inline std::function<void()> SetAllStats;
 
     // The games service: whether its local user is signed in, and a score report to a
-    // leaderboard whose result (success) comes back through done. Filled by the games
-    // service when it exists.
+    // leaderboard whose result (success) comes back through done.
     static inline std::function<bool()> IsGamesServiceAuthenticated;
     static inline std::function<void(const std::string& leaderboard, std::int64_t score,
                                      std::function<void(bool)> done)>

@@ -16,6 +16,7 @@
 #include "engine/platform/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 #include "engine/touch/TouchSelector.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/PostEffects.h"
@@ -93,6 +94,10 @@ void GameManager::WireHooks() {
         Ads::ShowRewardedVideo(std::move(listener));
     };
     ShellHooks::RemoveRewardedVideoListener = [] { Ads::RemoveRewardedVideoListener(); };
+    ShellHooks::IsGamesServiceAuthenticated = [] { return engine::Services::Games().IsAuthenticated(); };
+    ShellHooks::ReportScore = [](const std::string& leaderboard, std::int64_t score, std::function<void(bool)> done) {
+        engine::Services::Games().ReportScore(leaderboard, score, std::move(done));
+    };
     ShellHooks::Get20LivesForGameOverUI = [] { Purchaser::Get20LivesForGameOverUI(); };
     Purchaser::AfterGamePurchased = [](bool success) {
         if (AfterGameUI* view = Gaming::AfterGameView.Get()) view->OnPurchased(success);
