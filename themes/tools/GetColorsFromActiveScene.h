@@ -1,6 +1,6 @@
 #pragma once
 // An author's capture tool for the palette of the open scene. Its only command, SaveLight,
-// does nothing in this build.
+// does nothing.
 #include <memory>
 
 #include "engine/scene/Component.h"

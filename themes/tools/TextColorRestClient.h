@@ -1,8 +1,9 @@
 #pragma once
 // An author's colour receiver for the text on its object: holds a regular and a contrast
-// colour and paints the text with either. When it wakes it reads the level's background
-// colour into backgroundColor (for the text: the colour of the nearest image on its object or a parent, else the
-// background colour). A missing text logs one error line and paints nothing.
+// colour and paints the text with either. When it wakes backgroundColor := the colour of
+// the nearest UI image on its object or a parent (the engine's one image kind stands for
+// both the package image and the plain one), else the level's background colour. A
+// missing text logs one error line and paints nothing.
 #include <string>
 
 #include "engine/platform/Math.h"
