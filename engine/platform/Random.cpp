@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/platform/Hsv.h"
+
 namespace engine {
 namespace {
 std::mt19937& Source() {
@@ -25,5 +27,10 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 float Random::Value() { return Range(0.0f, 1.0f); }
+
+Color Random::ColorHSV() {
+    const float h = Value(), s = Value(), v = Value();
+    return HSVToRGB(h, s, v);
+}
 
 }  // namespace engine

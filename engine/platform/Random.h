@@ -2,6 +2,8 @@
 // The one seedable source of random numbers.
 #include <cstdint>
 
+#include "engine/platform/Math.h"
+
 namespace engine {
 
 class Random {
@@ -13,6 +15,8 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // Float in [0, 1].
     static float Value();
+    // A colour of uniform random hue, saturation and value in 0..1, alpha 1.
+    static Color ColorHSV();
 };
 
 }  // namespace engine
