@@ -411,8 +411,8 @@ Scenerio_01* IntroSceneBuilder::Build(engine::Scene& scene, const IntroScript& s
 }
 
 void IntroSceneBuilder::Register() {
-    engine::SceneManager::Register(kSceneName,
-                                   [](engine::Scene& scene) { Build(scene, IntroScript::Load(IntroScript::DefaultPath())); });
+    engine::SceneManager::Register(
+        kSceneName, [](engine::Scene& scene) { Build(scene, IntroScript::Load(IntroScript::DefaultPath())); });
 }
 
 }  // namespace ProjectNembra

@@ -34,8 +34,8 @@ int CaptionPlace(JsonFields& o) {
 
 IntroScript IntroScript::Default() {
     IntroScript s;
-    s.captions = {"Meet your satellite", "It circles a centre", "along a path of its own",
-                  "Satellites pull together", "Now reach the target"};
+    s.captions = {"Meet your satellite", "It circles a centre", "along a path of its own", "Satellites pull together",
+                  "Now reach the target"};
     // Each step's moves end before the next one begins; see the intro's component.
     s.steps = {
         {0.5f, 0, 1.5f},   // the logo, then the first caption

@@ -44,16 +44,14 @@ engine::TweenRef WhileOn(const Handle<Object>& owner, float from, float to, floa
     Object* o = owner.Get();
     if (!o) return {};
     auto self = std::make_shared<engine::TweenRef>();
-    *self = Tween::Float(from, to, seconds,
-                         [owner, self, write = std::move(write)](float v) {
-                             Object* x = owner.Get();
-                             if (!x || !x->ActiveInHierarchy()) {
-                                 self->Kill();
-                                 return;
-                             }
-                             write(v);
-                         })
-                .SetLink(o->Watch());
+    *self = Tween::Float(from, to, seconds, [owner, self, write = std::move(write)](float v) {
+                Object* x = owner.Get();
+                if (!x || !x->ActiveInHierarchy()) {
+                    self->Kill();
+                    return;
+                }
+                write(v);
+            }).SetLink(o->Watch());
     return *self;
 }
 
@@ -271,37 +269,33 @@ void Scenerio_01::StepSix() {
     Add(text5, 0, 4);
     Add(Center, 0, 10);
     const Handle<engine::TargetGroup> group = targetGroup;
-    Tween::Float(0, 1, 5.0f,
-                 [group](float f) {
-                     engine::TargetGroup* g = group.Get();
-                     if (!g) return;
-                     g->SetWeight(0, 1 - f);
-                     g->SetWeight(1, 1 - f);
-                     g->SetWeight(2, f);
-                     g->SetWeight(3, f);
-                 })
-        .OnComplete([self = Handle<Scenerio_01>(this)] {
-            if (Scenerio_01* s = self.Get()) {
-                s->Remove(s->text4);
-                s->Remove(s->FriendOrbit);
-            }
-        });
+    Tween::Float(0, 1, 5.0f, [group](float f) {
+        engine::TargetGroup* g = group.Get();
+        if (!g) return;
+        g->SetWeight(0, 1 - f);
+        g->SetWeight(1, 1 - f);
+        g->SetWeight(2, f);
+        g->SetWeight(3, f);
+    }).OnComplete([self = Handle<Scenerio_01>(this)] {
+        if (Scenerio_01* s = self.Get()) {
+            s->Remove(s->text4);
+            s->Remove(s->FriendOrbit);
+        }
+    });
 }
 
 void Scenerio_01::StepSeven() {
     Add(Targetzone, 0, 2.5f);
     if (engine::TargetGroup* g = targetGroup.Get()) g->TweenRadius(1, 10, 5, 2.5f);
     const Handle<engine::TargetGroup> group = targetGroup;
-    Tween::Float(0, 1, 2.5f,
-                 [group](float f) {
-                     engine::TargetGroup* g = group.Get();
-                     if (!g) return;
-                     g->SetWeight(0, 1 - f);
-                     g->SetWeight(2, f);
-                 })
-        .OnComplete([self = Handle<Scenerio_01>(this)] {
-            if (Scenerio_01* s = self.Get()) s->Remove(s->text5);
-        });
+    Tween::Float(0, 1, 2.5f, [group](float f) {
+        engine::TargetGroup* g = group.Get();
+        if (!g) return;
+        g->SetWeight(0, 1 - f);
+        g->SetWeight(2, f);
+    }).OnComplete([self = Handle<Scenerio_01>(this)] {
+        if (Scenerio_01* s = self.Get()) s->Remove(s->text5);
+    });
 }
 
 void Scenerio_01::FinalIt() {

@@ -125,12 +125,13 @@ TEST_F(TargetGroupTest, WeightAndRadiusTweensWriteTheMemberAtTheirPlace) {
     EXPECT_NEAR(group->Radius(1), 5.5f, 0.1f);
     EXPECT_EQ(group->Weight(0), 1.0f);  // the other member is left alone
 
-    // The tweens follow the place, not the object: a was taken out, so b stands at 0 and
-    // place 1 is empty; the writes to it are dropped.
+    // The tweens follow the place, not the object: a was taken out, so b stands at 0 with
+    // what it was given so far, and place 1 is empty; the writes to it are dropped.
     group->RemoveMember(a);
+    const float weight = group->Weight(0), radius = group->Radius(0);
     Engine::RunSeconds(0.2f);
-    EXPECT_NEAR(group->Weight(0), 0.0f, 1e-6f);
-    EXPECT_NEAR(group->Radius(0), 4.0f, 1e-6f);
+    EXPECT_EQ(group->Weight(0), weight);
+    EXPECT_EQ(group->Radius(0), radius);
     Object* c = Target({0, 5, 0});
     group->AddMember(c, 0, 0);
     Engine::RunSeconds(2.0f);

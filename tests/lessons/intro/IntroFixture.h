@@ -19,6 +19,13 @@
 #include "lessons/intro/Scenerio_01.h"
 #include "themes/looks/WorldText.h"
 
+// When step k fires with the script's delays.
+inline float StepTime(const ProjectNembra::IntroScript& script, int k) {
+    float t = 0;
+    for (int i = 0; i <= k; ++i) t += script.steps[static_cast<size_t>(i)].delay;
+    return t;
+}
+
 class IntroTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,7 +40,8 @@ protected:
         std::filesystem::remove_all(dataDir_, ec);
     }
 
-    ProjectNembra::Scenerio_01* Build(const ProjectNembra::IntroScript& script = ProjectNembra::IntroScript::Default()) {
+    ProjectNembra::Scenerio_01* Build(
+        const ProjectNembra::IntroScript& script = ProjectNembra::IntroScript::Default()) {
         engine::Scene& scene = engine::SceneManager::CreateScene(ProjectNembra::IntroSceneBuilder::kSceneName);
         intro = ProjectNembra::IntroSceneBuilder::Build(scene, script);
         return intro;
@@ -43,12 +51,6 @@ protected:
     void RunTo(float seconds) {
         if (seconds > clock_) engine::Engine::RunSeconds(seconds - clock_);
         clock_ = seconds > clock_ ? seconds : clock_;
-    }
-    // When step k fires with the script's delays.
-    static float StepTime(const ProjectNembra::IntroScript& script, int k) {
-        float t = 0;
-        for (int i = 0; i <= k; ++i) t += script.steps[static_cast<size_t>(i)].delay;
-        return t;
     }
 
     engine::TargetGroup* Group() const { return intro->targetGroup.Get(); }
