@@ -58,7 +58,7 @@ constexpr int kCaptionOrder = 30;
 
 // Where the captions stand: each beside the part it names, so the view travels.
 const Vec2 kCaptionAt[IntroScript::kCaptionCount] = {{0, 8.5f}, {0, -8}, {0, 9.5f}, {30, 24}, {23, 27}};
-constexpr float kCaptionSize = 1.1f;
+constexpr float kCaptionSize = 0.8f;
 // The satellite's and the centre's collider size; the looks are drawn twice this across.
 constexpr float kPartRadius = 1.0f;
 constexpr float kZoneRadius = 2.2f;
@@ -160,8 +160,7 @@ private:
 
     Orbitor* Satellite(Object& orbit, Object& centre, bool mine) {
         Object* o = Child(orbit, OrbitStyle::kSatelliteName);
-        auto* selectable = o->AddComponent<engine::Selectable>();
-        (void)selectable;
+        o->AddComponent<engine::Selectable>();
         auto* sat = o->AddComponent<Orbitor>();
         OrbitStyle* look = OrbitStyle::BuildParts(orbit);
         look->IsMine = mine;

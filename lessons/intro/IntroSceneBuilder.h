@@ -37,7 +37,8 @@ class Scenerio_01;
 class IntroSceneBuilder {
 public:
     static constexpr const char* kSceneName = "Intro";
-    // Where the player starts and where the target zone waits for its flight.
+    // The player starts at the origin; the target zone waits this far to the right, where
+    // the flight of step 4 ends just after the view has turned to the zone.
     static constexpr float kTargetZoneX = 62;
 
     static Scenerio_01* Build(engine::Scene& scene, const IntroScript& script);

@@ -34,7 +34,7 @@ int CaptionPlace(JsonFields& o) {
 
 IntroScript IntroScript::Default() {
     IntroScript s;
-    s.captions = {"Meet your satellite", "It circles a centre", "along a path of its own", "Satellites pull together",
+    s.captions = {"Meet your satellite", "It circles a centre", "on a path of its own", "Together they pull",
                   "Now reach the target"};
     // Each step's moves end before the next one begins; see the intro's component.
     s.steps = {

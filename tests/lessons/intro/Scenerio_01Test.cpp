@@ -99,18 +99,19 @@ TEST_F(IntroTest, CaptionsSwitchHalfASecondAfterTheirStep) {
         bool t1, t2, t3, t4, t5;  // on after the switch
     };
     const Case cases[] = {
-        {0, true, true, true, true, true},     // step 0 switches nothing
-        {1, true, false, false, true, true},   //
-        {2, false, true, false, true, true},   //
-        {3, false, false, true, true, true},   //
-        {4, false, false, false, true, true},  //
-        {5, false, false, false, true, true},  // nor does step 5
-        {6, false, false, false, false, true}, //
+        {0, true, true, true, true, true},      // step 0 switches nothing
+        {1, true, false, false, true, true},    //
+        {2, false, true, false, true, true},    //
+        {3, false, false, true, true, true},    //
+        {4, false, false, false, true, true},   //
+        {5, false, false, false, true, true},   // nor does step 5
+        {6, false, false, false, false, true},  //
         {7, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         RunTo(At(c.step) + 0.4f);
-        const bool before[] = {On(intro->text1), On(intro->text2), On(intro->text3), On(intro->text4), On(intro->text5)};
+        const bool before[] = {On(intro->text1), On(intro->text2), On(intro->text3), On(intro->text4),
+                               On(intro->text5)};
         RunTo(At(c.step) + 0.6f);
         const bool after[] = {On(intro->text1), On(intro->text2), On(intro->text3), On(intro->text4), On(intro->text5)};
         const bool want[] = {c.t1, c.t2, c.t3, c.t4, c.t5};
