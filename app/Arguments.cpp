@@ -31,6 +31,8 @@ std::string UsageText() {
            "  --verbose         also log per-tap and per-frame details (debug lines)\n"
            "  --gift-lives N    queue N gifted lives at the local back end (taken at the next login)\n"
            "  --push JSON       a push message for the local push service, e.g. '{\"giveLives\":\"5\"}'\n"
+           "  --scene NAME      open the scene NAME instead of the launch (e.g. Intro, the intro\n"
+           "                    cinematic, which nothing else opens)\n"
            "  --help            show this text and exit\n"
            "  --version         show the version and exit\n"
            "\n"
@@ -85,6 +87,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         } else if (arg == "--gift-lives") {
             if (!value(v) || v.empty()) return fail("--gift-lives needs a number of lives");
             a.giftLives.push_back(v);
+        } else if (arg == "--scene") {
+            if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+            a.scene = v;
         } else if (arg == "--push") {
             if (!value(v) || v.empty()) return fail("--push needs a message (JSON)");
             a.pushes.push_back(v);

@@ -25,6 +25,7 @@ struct Arguments {
     bool verbose = false;
     std::vector<std::string> giftLives;  // --gift-lives N, queued at the local back end
     std::vector<std::string> pushes;     // --push JSON, messages for the local push service
+    std::string scene;                   // --scene NAME: opened instead of the launch (empty: the launch)
     bool help = false;
     bool version = false;
 };

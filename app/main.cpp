@@ -103,7 +103,14 @@ int RunGame(const Arguments& a) {
     ProjectNembra::GameScenes::Register();
     ProjectNembra::LaunchScenesBuilder::Register();
     ProjectNembra::LessonScenes::Register();
-    engine::SceneManager::LoadSceneAsync("FirstScene");
+    const std::string first = a.scene.empty() ? "FirstScene" : a.scene;
+    if (!engine::SceneManager::HasBuilder(first)) {
+        engine::Log::Error("Cannot start: there is no scene \"", first, "\" (--scene)");
+        engine::Engine::Shutdown();
+        engine::Engine::RemoveSystem(&render);
+        return kExitFailure;
+    }
+    engine::SceneManager::LoadSceneAsync(first);
 
     if (video->IsHeadless()) {
         engine::Engine::RunFrames(a.frames < 0 ? 1 : a.frames);

@@ -1,7 +1,9 @@
 #include "lessons/LessonScenes.h"
 
+#include "lessons/intro/IntroSceneBuilder.h"
+
 namespace ProjectNembra {
 
-void LessonScenes::Register() {}
+void LessonScenes::Register() { IntroSceneBuilder::Register(); }
 
 }  // namespace ProjectNembra

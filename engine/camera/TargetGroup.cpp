@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 
@@ -37,6 +38,22 @@ float TargetGroup::Radius(int index) const { return index >= 0 && index < Count(
 
 void TargetGroup::SetRadius(int index, float radius) {
     if (index >= 0 && index < Count()) members_[index].radius = std::max(0.0f, radius);
+}
+
+TweenRef TargetGroup::TweenWeight(int index, float from, float to, float duration) {
+    return Tween::Float(from, to, duration,
+                        [group = Handle<TargetGroup>(this), index](float w) {
+                            if (TargetGroup* g = group.Get()) g->SetWeight(index, w);
+                        })
+        .SetLink(Watch());
+}
+
+TweenRef TargetGroup::TweenRadius(int index, float from, float to, float duration) {
+    return Tween::Float(from, to, duration,
+                        [group = Handle<TargetGroup>(this), index](float r) {
+                            if (TargetGroup* g = group.Get()) g->SetRadius(index, r);
+                        })
+        .SetLink(Watch());
 }
 
 bool TargetGroup::IsEmpty() const {

@@ -7,11 +7,16 @@
 // share of the way from the weighted mean to its own position, with that share of its
 // radius, so a member faded in by weight widens the frame smoothly. The group's position
 // is the centre of those bounds (the default) or the weighted mean of the members.
+//
+// Weight and radius tweens address a member by its place, as SetWeight and SetRadius do:
+// each update writes whatever member stands at that place then. They are linked to the
+// group and stop with it.
 #include <vector>
 
 #include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
+#include "engine/tween/TweenRef.h"
 
 namespace engine {
 
@@ -51,6 +56,10 @@ public:
     void SetWeight(int index, float weight);
     float Radius(int index) const;
     void SetRadius(int index, float radius);
+    // The weight (radius) of member `index` from `from` to `to` over `duration` seconds, in
+    // real time with the tween library's default ease.
+    TweenRef TweenWeight(int index, float from, float to, float duration);
+    TweenRef TweenRadius(int index, float from, float to, float duration);
 
     GroupPositionMode PositionMode() const { return positionMode_; }
     void SetPositionMode(GroupPositionMode mode) { positionMode_ = mode; }

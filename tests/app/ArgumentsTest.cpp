@@ -9,7 +9,7 @@ namespace {
 
 TEST(ArgumentsTest, ReadsEveryOption) {
     const ParsedArguments p = ParseArguments({"--headless", "--frames", "12", "--screenshot", "out.png", "--data-dir",
-                                              "/tmp/d", "--content", "/tmp/c", "--verbose"});
+                                              "/tmp/d", "--content", "/tmp/c", "--verbose", "--scene", "Intro"});
     ASSERT_TRUE(p.ok()) << p.error;
     EXPECT_TRUE(p.arguments.headless);
     EXPECT_EQ(p.arguments.frames, 12);
@@ -17,6 +17,7 @@ TEST(ArgumentsTest, ReadsEveryOption) {
     EXPECT_EQ(p.arguments.dataDir, "/tmp/d");
     EXPECT_EQ(p.arguments.contentDir, "/tmp/c");
     EXPECT_TRUE(p.arguments.verbose);
+    EXPECT_EQ(p.arguments.scene, "Intro");
     EXPECT_FALSE(p.arguments.help);
 }
 
@@ -57,13 +58,14 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedArgumentsTest,
                                            Refused{{"--screenshot"}, "--screenshot needs a file name"},
                                            Refused{{"--data-dir"}, "--data-dir needs a folder"},
                                            Refused{{"--content", ""}, "--content needs a folder"},
+                                           Refused{{"--scene"}, "--scene needs a scene name"},
                                            Refused{{"--fullscreen"}, "unknown argument \"--fullscreen\""},
                                            Refused{{"--headless", "extra"}, "unknown argument \"extra\""}));
 
 TEST(ArgumentsTest, HelpListsEveryOptionAndTheExitCodes) {
     const std::string usage = UsageText();
-    for (const char* option :
-         {"--headless", "--frames", "--screenshot", "--data-dir", "--content", "--verbose", "--help", "--version"})
+    for (const char* option : {"--headless", "--frames", "--screenshot", "--data-dir", "--content", "--verbose",
+                               "--scene", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_NE(usage.find("2 the command line was refused"), std::string::npos);
 }

@@ -52,6 +52,8 @@ check "the content is found when started from another folder" 0 "content folder 
   "${headless[@]}" --frames 30
 check "a headless run logs no debug lines" 0 'Nembra starting' -- "${headless[@]}" --frames 3
 if grep -q '\[debug\]' "$work/out"; then echo "FAIL debug lines without --verbose"; failed=$((failed + 1)); fi
+check "an unknown --scene ends cleanly" 1 'there is no scene "Nowhere"' -- "${headless[@]}" --frames 2 --scene Nowhere
+check "--scene Intro opens the intro" 0 'Nembra starting' -- "${headless[@]}" --frames 30 --scene Intro
 check "a screenshot is saved" 0 'Saved the frame to' -- "${headless[@]}" --frames 2 --screenshot "$work/shot.png"
 
 echo "$passed passed, $failed failed"

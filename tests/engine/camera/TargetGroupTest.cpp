@@ -115,4 +115,40 @@ TEST_F(TargetGroupTest, AWeightTweenedInBringsTheCameraOverSmoothly) {
     EXPECT_NEAR(CameraXY().x, 5.0f, 1e-4f);
 }
 
+TEST_F(TargetGroupTest, WeightAndRadiusTweensWriteTheMemberAtTheirPlace) {
+    group->AddMember(a, 1, 1);
+    group->AddMember(b, 0, 4);
+    group->TweenWeight(1, 0, 1, 1.0f).SetEase(Ease::Linear);
+    group->TweenRadius(1, 4, 10, 2.0f).SetEase(Ease::Linear);
+    Engine::RunSeconds(0.5f);
+    EXPECT_NEAR(group->Weight(1), 0.5f, 0.05f);
+    EXPECT_NEAR(group->Radius(1), 5.5f, 0.1f);
+    EXPECT_EQ(group->Weight(0), 1.0f);  // the other member is left alone
+
+    // The tweens follow the place, not the object: a was taken out, so b stands at 0 with
+    // what it was given so far, and place 1 is empty; the writes to it are dropped.
+    group->RemoveMember(a);
+    const float weight = group->Weight(0), radius = group->Radius(0);
+    Engine::RunSeconds(0.2f);
+    EXPECT_EQ(group->Weight(0), weight);
+    EXPECT_EQ(group->Radius(0), radius);
+    Object* c = Target({0, 5, 0});
+    group->AddMember(c, 0, 0);
+    Engine::RunSeconds(2.0f);
+    EXPECT_EQ(group->Weight(1), 1.0f);
+    EXPECT_EQ(group->Radius(1), 10.0f);
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+}
+
+TEST_F(TargetGroupTest, TweensStopWithTheirGroup) {
+    group->AddMember(a, 0, 1);
+    const TweenRef weight = group->TweenWeight(0, 0, 1, 1.0f);
+    const TweenRef radius = group->TweenRadius(0, 1, 3, 1.0f);
+    Engine::RunSeconds(0.2f);
+    Object::Destroy(groupObject);
+    Engine::RunSeconds(0.2f);
+    EXPECT_FALSE(weight.IsActive());
+    EXPECT_FALSE(radius.IsActive());
+}
+
 }  // namespace
