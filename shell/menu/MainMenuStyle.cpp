@@ -9,6 +9,7 @@
 #include "engine/video/PostEffects.h"
 #include "engine/video/SpriteRenderer.h"
 #include "shell/levels/LevelListController.h"
+#include "shell/market/MarketController.h"
 #include "themes/ColorPalette.h"
 
 namespace ProjectNembra {
@@ -44,6 +45,10 @@ void MainMenuStyle::UpdateColors() {
     if (LevelListController* list = levelListController.Get()) {
         list->colorPalette = palette;
         list->SetupColors();
+    }
+    if (MarketController* market = marketController.Get()) {
+        market->colorPalette = palette;
+        market->UpdateColors();
     }
     // 4.
     LogoAndGiftBar(p);

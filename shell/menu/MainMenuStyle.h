@@ -3,7 +3,7 @@
 // text, the buttons, the settings pop-up, the score block, the lives badge, the offer
 // panel, the three shared pop-ups (spinner, titled wait pop-up, alert dialog), the social
 // links, the camera's image effect and the fade view; and hands the palette to the screen
-// controllers that recolour their own views (here the level list panel). The main-scene
+// controllers that recolour their own views (level list, style market). The main-scene
 // controller calls UpdateColors whenever a palette or style has been applied; every call
 // repaints from scratch, so the last palette applied wins.
 //
@@ -36,6 +36,7 @@ namespace ProjectNembra {
 class ColorPalette;
 class LevelListController;
 class MainMenuController;
+class MarketController;
 
 class MainMenuStyle : public engine::Component {
 public:
@@ -49,6 +50,7 @@ public:
     engine::Handle<engine::PostEffects> cameraEffect;
     engine::Handle<MainMenuController> mainMenuController;
     engine::Handle<LevelListController> levelListController;
+    engine::Handle<MarketController> marketController;
 
     Graphic GiftPercentageText, Logo, GiftBarImage, GiftBarFillImage, GiftIconBackgroundImage, GiftIcon;
     Graphic levelTextBackgroundFront, levelTextBackgroundBack, levelTextText;
