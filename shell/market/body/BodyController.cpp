@@ -8,6 +8,7 @@
 #include "shell/market/MarketController.h"
 #include "shell/market/body/CellView.h"
 #include "shell/market/body/RowCellView.h"
+#include "shell/market/panel/FirstOpenAvatarSelect.h"
 #include "shell/market/panel/SkinEarnings.h"
 
 namespace ProjectNembra::BodyList {
@@ -18,7 +19,12 @@ void BodyController::Start() {
 }
 
 void BodyController::FindOwner() {
-    if (!marketController) marketController = engine::Object::FindObjectOfType<MarketController>(true);
+    if (IsForFirstOpen) {
+        if (!firstOpenAvatarSelect)
+            firstOpenAvatarSelect = engine::Object::FindObjectOfType<FirstOpenAvatarSelect>(true);
+    } else if (!marketController) {
+        marketController = engine::Object::FindObjectOfType<MarketController>(true);
+    }
 }
 
 void BodyController::CellViewSelected(engine::ListCellView* cell) {
@@ -27,7 +33,11 @@ void BodyController::CellViewSelected(engine::ListCellView* cell) {
     const int playerIndex = item->DataIndex();
     FindOwner();
     SkinEarnings* panel = nullptr;
-    if (MarketController* market = marketController.Get()) panel = market->skinEarnings.Get();
+    if (IsForFirstOpen) {
+        if (FirstOpenAvatarSelect* first = firstOpenAvatarSelect.Get()) panel = first->skinEarnings.Get();
+    } else if (MarketController* market = marketController.Get()) {
+        panel = market->skinEarnings.Get();
+    }
     if (panel) panel->SetupInfo(playerIndex);
     for (const auto& d : _data) d->SetSelected(d->Id == playerIndex);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The data source of the style market's grid of one style's variants, three to a row (the
-// market fills _data). Touching a variant hands its index to the market's style panel and
-// marks that variant alone; nothing is stored until the panel's select button is
+// market fills _data, the first avatar choice too when IsForFirstOpen is set). Touching a
+// variant hands its index to the style panel (the market's, or the first avatar choice's)
+// and marks that variant alone; nothing is stored until the panel's select button is
 // pressed. The shadows above and below the grid show where more rows lie: SetupShadows
 // sets them for a grid at its start, and while the grid scrolls they follow its position.
 #include <memory>
@@ -19,6 +20,7 @@ class UIText;
 }  // namespace engine
 
 namespace ProjectNembra {
+class FirstOpenAvatarSelect;
 class MarketController;
 }  // namespace ProjectNembra
 
@@ -40,6 +42,8 @@ public:
     engine::Handle<engine::RectTransform> debugger;
     engine::Handle<engine::Object> topShadow, bottomShadow;
     engine::Handle<MarketController> marketController;
+    engine::Handle<FirstOpenAvatarSelect> firstOpenAvatarSelect;
+    bool IsForFirstOpen = false;
 
     void CellViewSelected(engine::ListCellView* item);
     void SetupShadows();

@@ -4,6 +4,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "shell/market/panel/FirstOpenAvatarSelect.h"
+#include "themes/SceneStyle.h"
 
 using namespace ProjectNembra;
 using ZelkoraAddOns::Database;
@@ -131,6 +133,40 @@ TEST_F(MarketTest, AnEarnRuleOutsideTheKnownValuesLeavesTheButtonAsItIs) {
     // A negative index keeps the one in question.
     Panel().SetupInfo(-3);
     EXPECT_EQ(Panel()._playerIndex, 1);
+}
+
+class FirstOpenAvatarSelectTest : public MarketTest {};
+
+TEST_F(FirstOpenAvatarSelectTest, TheFirstChoiceStoresItsLetterAndRaisesItsEventHalfASecondLater) {
+    Database::SetPlayerIndexOnActiveStyle(5);
+    Catalogue(DefaultStyles());
+    auto style = SceneStyle::Load("styles/Style3.json");
+    ASSERT_TRUE(style);
+    FirstOpenAvatarSelect* screen = FirstOpenAvatarSelect::Build(Palette(), style);
+    engine::Engine::Step();
+    engine::Engine::Step();
+    EXPECT_EQ(Database::PlayerIndexOnActiveStyle(), -2);
+    BodyList::BodyController& grid = *screen->bodyController.Get();
+    ASSERT_EQ(grid._data.size(), 10u);
+    for (const auto& d : grid._data) EXPECT_FALSE(d->Selected());
+    EXPECT_EQ(grid._data[2]->exampleVal, "C");
+    SkinEarnings& panel = *screen->skinEarnings.Get();
+    int raised = 0;
+    panel.forFirstSelect.Add([&] { ++raised; });
+    auto* row = dynamic_cast<BodyList::CellView*>(grid.scroller->CellAt(0));
+    ASSERT_NE(row, nullptr);
+    row->rowCellViews[2]->OnSelected();
+    EXPECT_TRUE(grid._data[2]->Selected());
+    EXPECT_EQ(panel.Label(), "SELECT");
+    EXPECT_TRUE(panel.Pressable());
+    panel.selectButton->Click();
+    EXPECT_EQ(Database::PlayerIndexOnActiveStyle(), 2);
+    EXPECT_EQ(Database::ActiveSceneStyleID(), 3);
+    EXPECT_EQ(panel.Label(), "SELECTED");
+    engine::Engine::RunSeconds(0.4f);
+    EXPECT_EQ(raised, 0);
+    engine::Engine::RunSeconds(0.2f);
+    EXPECT_EQ(raised, 1);
 }
 
 }  // namespace
