@@ -28,6 +28,7 @@
 #include "shell/market/body/BodyController.h"
 #include "shell/market/body/CellView.h"
 #include "shell/market/body/RowCellView.h"
+#include "shell/market/panel/FirstOpenAvatarSelect.h"
 #include "shell/market/panel/SkinEarnings.h"
 #include "shell/market/title/CellView.h"
 #include "shell/market/title/TitleController.h"
@@ -172,6 +173,16 @@ TEST_F(MarketSceneTest, PicturesOfTheMarket) {
         engine::Engine::RunSeconds(0.5f);
         save(dark ? "market-closed-dark.png" : "market-closed-light.png");
     }
+    // The first avatar choice, which no scene of the game opens, over the menu.
+    FirstOpenAvatarSelect* first = FirstOpenAvatarSelect::Build(gm->ActivePalette, gm->SceneStyleOrganizer.Get(0));
+    engine::Engine::RunSeconds(0.3f);
+    save("first-avatar.png");
+    BodyList::BodyController& grid = *first->bodyController.Get();
+    if (auto* row = dynamic_cast<BodyList::CellView*>(grid.scroller->CellAt(1))) row->rowCellViews[1]->OnSelected();
+    first->skinEarnings->selectButton->Click();
+    engine::Engine::RunSeconds(0.3f);
+    save("first-avatar-chosen.png");
+    EXPECT_EQ(Database::PlayerIndexOnActiveStyle(), 4);
 }
 
 }  // namespace
