@@ -49,6 +49,11 @@ float ListScroller::ViewportLength() const {
 
 float ListScroller::ScrollSize() const { return std::max(0.0f, contentLength_ - ViewportLength()); }
 
+float ListScroller::NormalizedScrollPosition() const {
+    const float size = ScrollSize();
+    return size > 0 ? std::clamp(scroll_ / size, 0.0f, 1.0f) : 0.0f;
+}
+
 void ListScroller::SetScrollPosition(float position) {
     scroll_ = std::clamp(std::isfinite(position) ? position : 0.0f, 0.0f, ScrollSize());
     Refresh();

@@ -82,6 +82,11 @@ public:
     float ScrollSize() const;
     // Length of the visible rect along the scroll axis.
     float ViewportLength() const;
+    // ScrollPosition() as a share of ScrollSize(): 0 at the start, 1 at the end (0 for a
+    // list that does not scroll).
+    float NormalizedScrollPosition() const;
+    // A finger or the mouse is dragging the list, or it still glides after a release.
+    bool IsScrolling() const { return dragging_ || velocity_ != 0; }
     // Brings an entry's start to the start of the visible rect (as far as the list scrolls).
     void JumpToDataIndex(int dataIndex);
 

@@ -34,6 +34,8 @@
 #include "shell/Socials.h"
 #include "shell/UIBuilder.h"
 #include "shell/levels/LevelListController.h"
+#include "shell/market/MarketController.h"
+#include "shell/market/panel/SkinEarnings.h"
 #include "shell/menu/MainMenuController.h"
 #include "shell/menu/MainMenuStyle.h"
 #include "shell/rating/StarsPopup.h"
@@ -166,8 +168,12 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
                                                      palette.UIColor.WithAlpha(0.14f), "SHARE", 30, palette.UIColor);
     // The level list above the Play button, a quieter plate of the same width.
     UIBuilder::ButtonParts levels =
-        UIBuilder::Button(canvasObject, "LevelsButton", {0, kLevelsButtonY}, {560, 110},
+        UIBuilder::Button(canvasObject, "LevelsButton", kLevelsButtonAt, kLevelsButtonSize,
                           palette.UIColor.WithAlpha(0.14f), kLevelsLabel, 44, palette.UIColor);
+    // The style market beside it, its twin.
+    UIBuilder::ButtonParts market =
+        UIBuilder::Button(canvasObject, "MarketButton", kMarketButtonAt, kLevelsButtonSize,
+                          palette.UIColor.WithAlpha(0.14f), kMarketLabel, 44, palette.UIColor);
     // The player's figures under the level's title.
     auto* stats = canvasObject.AddComponent<MenuStats>();
     stats->lastLevel = GameManager::kLastLevel;
@@ -353,14 +359,44 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
         if (LevelListController* l = listHandle.Get()) l->Show();
     });
     parts.levelList = levelList;
+    // The style market over the menu's content, opened by the MARKET button; its select
+    // button stores the choice and has the game manager repaint the level with it.
+    MarketController* marketPanel =
+        MarketController::Build(parts.mainMenuCanvas, gm->SceneStyleOrganizer, gm->ActivePalette, &scene);
+    marketPanel->shining = [](bool block) {
+        if (GameManager* g = GameManager::Instance.Get()) g->Shining(block);
+    };
+    if (SkinEarnings* earnings = marketPanel->skinEarnings.Get()) {
+        earnings->gameManager.present = [] { return GameManager::Instance.Get() != nullptr; };
+        earnings->gameManager.styleType = [](int id) {
+            GameManager* g = GameManager::Instance.Get();
+            return g ? g->Get(id).type : OrbitType::ColorTextSprite;
+        };
+        earnings->gameManager.logSkin = [] {
+            if (GameManager* g = GameManager::Instance.Get()) g->LogSkin();
+        };
+        earnings->gameManager.generateScene = [](bool colors, bool style, bool vibrate, bool sound, bool settings) {
+            if (GameManager* g = GameManager::Instance.Get()) g->GenerateScene(colors, style, vibrate, sound, settings);
+        };
+        earnings->gameManager.shining = [](bool block) {
+            if (GameManager* g = GameManager::Instance.Get()) g->Shining(block);
+        };
+    }
+    engine::Handle<MarketController> marketHandle = marketPanel;
+    market.button->OnClick().Add([marketHandle] {
+        if (MarketController* m = marketHandle.Get()) m->Show();
+    });
+    parts.market = marketPanel;
     // Every palette or style applied repaints the menu, its pop-ups and the panel.
     MenuPaint::Elements named;
     named.cameraEffect = camObject->GetComponent<engine::PostEffects>();
     named.controller = controller;
     named.levelList = levelList;
+    named.market = marketPanel;
     named.levelText = parts.levelText;
     named.play = play;
     named.levels = levels;
+    named.marketButton = market;
     named.settings = settings;
     named.share = share;
     named.figures = {figures[0], figures[1], figures[2]};

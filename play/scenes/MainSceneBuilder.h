@@ -17,6 +17,7 @@
 //         "LevelText"          UIText (the level's title, under the logo)
 //         "PlayButton"         UIButton -> GameManager::PlayButtonClicked(false), a solid plate
 //         "LevelsButton"       UIButton -> LevelListController::Show
+//         "MarketButton"       UIButton -> MarketController::Show
 //         "GiftBar"            the gift bar (hidden while there are no gift candidates)
 //         "SettingsButton"     UIButton -> MainMenuController::ShowSettings
 //         "ShareButton"        UIButton -> MainMenuController::ShareButtonClick
@@ -29,9 +30,13 @@
 //     every UIButton and IButton also carries a ButtonClickSound
 //     the shell's views        score bar, after-game view, alert, spinner, wait pop-up
 //     "LevelList"              LevelListController: the stages and their levels, closed
+//     "Market"                 MarketController: the style titles, the shown style's
+//                              variants and the select button (SkinEarnings), closed
 //   "MainMenu" also holds the MainMenuStyle that repaints all of the above from each palette
 //   (PlayHooks::SetMainMenuColors).
 #include <string>
+
+#include "engine/platform/Math.h"
 
 namespace engine {
 class Camera;
@@ -47,6 +52,7 @@ class AfterGameUI;
 class GameManager;
 class LevelListController;
 class MainMenuController;
+class MarketController;
 class OrbitDots;
 class MainMenuStyle;
 class ScoreSlider;
@@ -56,9 +62,12 @@ public:
     static constexpr const char* kSceneName = "MainMenu";
     static constexpr const char* kPlayLabel = "PLAY";
     static constexpr const char* kLevelsLabel = "LEVELS";
-    // Height of the level list's button centre: just above the Play button, clear of the
-    // centre and its satellites waiting low on the screen.
-    static constexpr float kLevelsButtonY = -120;
+    static constexpr const char* kMarketLabel = "MARKET";
+    // The level list's and the market's buttons side by side just above the Play button,
+    // clear of the centre and its satellites waiting low on the screen.
+    static constexpr engine::Vec2 kLevelsButtonAt{-145, -120};
+    static constexpr engine::Vec2 kMarketButtonAt{145, -120};
+    static constexpr engine::Vec2 kLevelsButtonSize{270, 110};
     // The palette catalogue and the style catalogue the game manager chooses from.
     static constexpr const char* kPaletteCatalogue = "catalogues/palettes.json";
     static constexpr const char* kStyleCatalogue = "catalogues/styles.json";
@@ -83,6 +92,7 @@ public:
         MainMenuController* menu = nullptr;
         OrbitDots* orbitDots = nullptr;
         LevelListController* levelList = nullptr;
+        MarketController* market = nullptr;
         MainMenuStyle* menuStyle = nullptr;
     };
 

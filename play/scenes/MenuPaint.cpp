@@ -12,6 +12,7 @@
 #include "shell/LoadingIndicator.h"
 #include "shell/LoadingWithText.h"
 #include "shell/levels/LevelListController.h"
+#include "shell/market/MarketController.h"
 #include "shell/menu/MainMenuController.h"
 #include "shell/menu/MainMenuStyle.h"
 #include "themes/ColorPalette.h"
@@ -41,6 +42,7 @@ MainMenuStyle* MenuPaint::Attach(engine::Object& menu, const Elements& e, const 
     s->cameraEffect = e.cameraEffect;
     s->mainMenuController = e.controller;
     s->levelListController = e.levelList;
+    s->marketController = e.market;
     s->levelText = e.levelText;
     s->PlayBackgroundFront = e.play.image;
     s->PlayIcon = e.play.label;
@@ -48,9 +50,11 @@ MainMenuStyle* MenuPaint::Attach(engine::Object& menu, const Elements& e, const 
     s->SettingsIcon = e.settings.label;
     s->ShareBackgroundFront = e.share.image;
     s->ShareIcon = e.share.label;
-    // The level list's button stands where the older menus had the market's.
-    s->MarketBackgroundFront = e.levels.image;
-    s->MarketIcon = e.levels.label;
+    s->MarketBackgroundFront = e.marketButton.image;
+    s->MarketIcon = e.marketButton.label;
+    // The level list's button is the market's twin and takes the same colours.
+    if (e.levels.image) s->AddExtra(e.levels.image, MainMenuStyle::Role::BackdropTo, p.backgroundToColor.a);
+    if (e.levels.label) s->AddExtra(e.levels.label, MainMenuStyle::Role::Ink, p.UIColor.a);
     s->levelLabel = Named(e.menuCanvas, "LEVELCaption");
     s->levelVal = e.figures[0];
     s->highScoreVal = e.figures[1];
@@ -152,6 +156,9 @@ MainMenuStyle* MenuPaint::Attach(engine::Object& menu, const Elements& e, const 
                                             &s->PopUpCancelButtonBackgroundFront,
                                             &s->PopUpCancelButtonIcon})
         if (g->Get()) named.insert(g->Get());
+    // The level list's button was named above, as the market's twin.
+    if (e.levels.image) named.insert(e.levels.image);
+    if (e.levels.label) named.insert(e.levels.label);
     const auto same = [](engine::Color a, engine::Color b) {
         return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 1e-4f;
     };

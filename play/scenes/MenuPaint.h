@@ -25,6 +25,7 @@ class LoadingIndicator;
 class LoadingWithText;
 class MainMenuController;
 class MainMenuStyle;
+class MarketController;
 
 class MenuPaint {
 public:
@@ -32,8 +33,9 @@ public:
         engine::PostEffects* cameraEffect = nullptr;
         MainMenuController* controller = nullptr;
         LevelListController* levelList = nullptr;
+        MarketController* market = nullptr;
         engine::UIText* levelText = nullptr;
-        UIBuilder::ButtonParts play, levels, settings, share;
+        UIBuilder::ButtonParts play, levels, marketButton, settings, share;
         // Level, best and lives: the captions' objects are "<CAPTION>Caption".
         std::array<engine::UIText*, 3> figures{};
         engine::UIImage* giftFill = nullptr;

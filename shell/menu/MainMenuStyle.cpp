@@ -9,6 +9,7 @@
 #include "engine/video/PostEffects.h"
 #include "engine/video/SpriteRenderer.h"
 #include "shell/levels/LevelListController.h"
+#include "shell/market/MarketController.h"
 #include "shell/oldviews/GameOverUI.h"
 #include "shell/oldviews/ScoreViewUI.h"
 #include "themes/ColorPalette.h"
@@ -54,6 +55,10 @@ void MainMenuStyle::UpdateColors() {
     if (ScoreViewUI* score = scoreViewUI.Get()) {
         score->colorPalette = palette;
         score->UpdateColors();
+    }
+    if (MarketController* market = marketController.Get()) {
+        market->colorPalette = palette;
+        market->UpdateColors();
     }
     // 4.
     LogoAndGiftBar(p);

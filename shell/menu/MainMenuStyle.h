@@ -3,10 +3,10 @@
 // text, the buttons, the settings pop-up, the score block, the lives badge, the offer
 // panel, the three shared pop-ups (spinner, titled wait pop-up, alert dialog), the social
 // links, the camera's image effect and the fade view; and hands the palette to the screen
-// controllers that recolour their own views (the level list panel, then the older lose
-// and score views). The main-scene controller calls UpdateColors whenever a palette or
-// style has been applied; every call repaints from scratch, so the last palette applied
-// wins.
+// controllers that recolour their own views (the level list panel, the style market, then
+// the older lose and score views). The main-scene controller calls UpdateColors whenever a
+// palette or style has been applied; every call repaints from scratch, so the last palette
+// applied wins.
 //
 // Below, UI is the palette's UIColor, from / to its backgroundFrom / backgroundTo colours.
 // Buttons are a front plate in to over a back in to at exactly 0.2 alpha, with their icon
@@ -38,6 +38,7 @@ class ColorPalette;
 class GameOverUI;
 class LevelListController;
 class MainMenuController;
+class MarketController;
 class ScoreViewUI;
 
 class MainMenuStyle : public engine::Component {
@@ -54,6 +55,7 @@ public:
     engine::Handle<LevelListController> levelListController;
     engine::Handle<GameOverUI> gameOverUI;
     engine::Handle<ScoreViewUI> scoreViewUI;
+    engine::Handle<MarketController> marketController;
 
     Graphic GiftPercentageText, Logo, GiftBarImage, GiftBarFillImage, GiftIconBackgroundImage, GiftIcon;
     Graphic levelTextBackgroundFront, levelTextBackgroundBack, levelTextText;

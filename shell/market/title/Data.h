@@ -1,0 +1,45 @@
+#pragma once
+// One style title of the style market: the style's id, the catalogue entry's sample sprite
+// and text, whether the sample is tinted, and the palette colours the cell paints with
+// (colorDark is kept but the cell does not read it). Selected raises selectedChanged with
+// the new value, and only when the value changes; the title cell that shows the record
+// listens to that event.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Math.h"
+#include "engine/scene/Event.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace ProjectNembra::TitleList {
+
+class CellView;
+using SelectedDelegate = std::function<void(CellView*)>;
+using SelectedChangedDelegate = std::function<void(bool)>;
+
+class Data {
+public:
+    std::int32_t Id = -1;
+    std::shared_ptr<engine::Sprite> exampleSprite;
+    std::string exampleVal;
+    bool isColorful = false;
+    engine::Color colorLight, colorDark, colorUI;
+    engine::Event<bool> selectedChanged;
+
+    bool Selected() const { return _selected; }
+    void SetSelected(bool value) {
+        if (value == _selected) return;
+        _selected = value;
+        selectedChanged.Raise(value);
+    }
+
+private:
+    bool _selected = false;
+};
+
+}  // namespace ProjectNembra::TitleList
