@@ -1,7 +1,9 @@
 #include "lessons/LessonScenes.h"
 
+#include "lessons/scenes/LessonSceneBuilder.h"
+
 namespace ProjectNembra {
 
-void LessonScenes::Register() {}
+void LessonScenes::Register() { LessonSceneBuilder::Register(); }
 
 }  // namespace ProjectNembra

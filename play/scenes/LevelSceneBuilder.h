@@ -182,6 +182,12 @@ public:
     // Builds the level into the scene (its objects wake when the scene has been built, or
     // at once in a scene that is already loaded).
     static Parts Build(engine::Scene& scene, const LevelData& level);
+    // Builds only the play area of a level: the player with its satellites, warnings and
+    // effects, the target zone, the obstacles and hazards, the background layers, the texts,
+    // the touch selector and the painter. No level attempt, fairy, camera rig, camera areas,
+    // hint or banner: the scene brings its own camera and its own flow (the lessons). The
+    // player waits with isFinished set.
+    static Parts BuildPlayArea(engine::Scene& scene, const LevelData& level);
     // Reads content/levels/<sceneName>.json and builds it. A broken file logs its error
     // (file and field) and throws, which fails the scene's load.
     static Parts BuildFromFile(engine::Scene& scene, const std::string& sceneName);
