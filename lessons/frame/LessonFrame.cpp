@@ -72,15 +72,14 @@ void LessonFrame::FadeText(float a, float t, std::function<void()> then) {
 void LessonFrame::FadeSprite(float a, float t, std::function<void()> then) {
     engine::Handle<engine::SpriteRenderer> sprite = fadeView;
     const float from = sprite ? sprite->GetColor().a : a;
-    engine::TweenRef fade = engine::Tween::Float(from, a, t,
-                                                 [sprite](float v) {
-                                                     if (engine::SpriteRenderer* s = sprite.Get())
-                                                         s->SetColor(Algorithms::Alpha(s->GetColor(), v));
-                                                 })
-                                .SetUpdate(true);
-    if (then) fade.OnComplete([watch = Watch(), then = std::move(then)] {
-        if (!watch.expired()) then();
-    });
+    engine::TweenRef fade = engine::Tween::Float(from, a, t, [sprite](float v) {
+                                if (engine::SpriteRenderer* s = sprite.Get())
+                                    s->SetColor(Algorithms::Alpha(s->GetColor(), v));
+                            }).SetUpdate(true);
+    if (then)
+        fade.OnComplete([watch = Watch(), then = std::move(then)] {
+            if (!watch.expired()) then();
+        });
 }
 
 void LessonFrame::FadeOutView(float t, std::function<void()> then) {
@@ -111,11 +110,9 @@ void LessonFrame::FinishEffects(std::function<void()> xx) {
                 engine::Handle<engine::SpriteRenderer> h = fadeView;
                 const engine::Color from = h ? h->GetColor() : c;
                 const engine::Color to = Algorithms::Alpha(c, 1);
-                engine::Tween::Float(0, 1, 0.5f,
-                                     [h, from, to](float s) {
-                                         if (engine::SpriteRenderer* r = h.Get()) r->SetColor(engine::Color::Lerp(from, to, s));
-                                     })
-                    .SetUpdate(true);
+                engine::Tween::Float(0, 1, 0.5f, [h, from, to](float s) {
+                    if (engine::SpriteRenderer* r = h.Get()) r->SetColor(engine::Color::Lerp(from, to, s));
+                }).SetUpdate(true);
                 After(0.7f, xx);
             });
         });
@@ -132,7 +129,8 @@ void LessonFrame::ConnectSounds() {
 }
 
 void LessonFrame::LoadSounds() {
-    engine::AsyncOperationPtr op = engine::SceneManager::LoadSceneAsync(kLearningSound, engine::LoadSceneMode::Additive);
+    engine::AsyncOperationPtr op =
+        engine::SceneManager::LoadSceneAsync(kLearningSound, engine::LoadSceneMode::Additive);
     if (!op) return;
     op->completed.Add([watch = Watch(), this](engine::AsyncOperation& s) {
         if (!watch.expired()) SoundsCome(s);

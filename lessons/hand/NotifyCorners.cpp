@@ -23,11 +23,9 @@ void NotifyCorners::UpdateColors(engine::Color col, float t) {
             std::weak_ptr<engine::Material> weak = materials[m];
             const std::string name = property;
             const engine::Color from = materials[m]->GetColor(name);
-            engine::Tween::Float(0, 1, t,
-                                 [weak, name, from, col](float s) {
-                                     if (auto mat = weak.lock()) mat->SetColor(name, engine::Color::Lerp(from, col, s));
-                                 })
-                .SetUpdate(true);
+            engine::Tween::Float(0, 1, t, [weak, name, from, col](float s) {
+                if (auto mat = weak.lock()) mat->SetColor(name, engine::Color::Lerp(from, col, s));
+            }).SetUpdate(true);
         }
     }
 }

@@ -26,6 +26,7 @@
 #include "lessons/hand/LearnOrbits.h"
 #include "lessons/hand/NotifyCorners.h"
 #include "lessons/scenes/CornerGlow.h"
+#include "lessons/scenes/HandBuilder.h"
 #include "lessons/scenes/LessonFile.h"
 #include "lessons/steps/LevelScenerio_01.h"
 #include "lessons/steps/LevelScenerio_02.h"
@@ -55,7 +56,6 @@ constexpr const char* kStyleCatalogue = "catalogues/styles.json";
 constexpr int kBackgroundOrder = -100;
 constexpr int kCornerOrder = 90;
 constexpr int kFadeOrder = 100;
-constexpr int kHandOrder = 60;
 // The view is 9:16: its half width is this share of its half height.
 constexpr float kAspect = 9.0f / 16.0f;
 
@@ -98,12 +98,12 @@ View Camera(engine::Scene& scene, Vec2 at, float size, const ColorPalette& palet
     // The shake that Next and Skip restart: a short sideways tremble that settles.
     engine::Handle<Object> cam = o;
     const engine::Vec3 rest = o->transform().Position();
-    engine::Tween::Float(0, 1, 0.4f,
-                         [cam, rest](float s) {
-                             if (Object* c = cam.Get())
-                                 c->transform().SetPosition(
-                                     {rest.x + 0.35f * std::sin(s * 6 * 3.14159265f) * (1 - s), rest.y, rest.z});
-                         })
+    engine::Tween::Float(
+        0, 1, 0.4f,
+        [cam, rest](float s) {
+            if (Object* c = cam.Get())
+                c->transform().SetPosition({rest.x + 0.35f * std::sin(s * 6 * 3.14159265f) * (1 - s), rest.y, rest.z});
+        })
         .SetId(LessonFrame::kCameraShakeId)
         .SetAutoKill(false)
         .SetUpdate(true)
@@ -158,43 +158,6 @@ NotifyCorners* Corners(Object& camera, float size, const ColorPalette& palette) 
     return notify;
 }
 
-void Hand(engine::Scene& scene, const LessonData& lesson, const LevelSceneBuilder::Parts& parts,
-          const ColorPalette& palette) {
-    const auto satellite = [&](int i) -> Orbitor* {
-        return i >= 0 && i < static_cast<int>(parts.satellites.size()) ? parts.satellites[static_cast<size_t>(i)]
-                                                                       : nullptr;
-    };
-    if (!satellite(lesson.hand.FirstClickOrbit)) return;
-    Object* holder = Object::Create("HandPointer", &scene);
-    holder->SetActive(false);
-    Object* hand = Object::Create("Hand", &scene);
-    // The hand: a ring round the satellite to tap and a dot beside it, breathing.
-    Object* ring = Object::Create("HandRing", hand->transform());
-    ring->transform().SetLocalScale({3.4f, 3.4f, 1});
-    SpriteDescription d = SpriteDescription::MakeShape(SpriteDescription::Shape::Ring, "hand ring");
-    d.thickness = 0.12f;
-    auto* ringSprite = ring->AddComponent<engine::SpriteRenderer>();
-    ringSprite->SetSprite(SpriteFactory::Get(d));
-    ringSprite->SetColor(palette.UIColor.WithAlpha(0.9f));
-    ringSprite->SetSortingOrder(kHandOrder);
-    engine::tweens::Scale(ring->transform(), 2.8f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo).SetUpdate(true);
-    Object* tip = Object::Create("HandTip", hand->transform());
-    tip->transform().SetLocalPosition({1.3f, -1.3f, 0});
-    tip->transform().SetLocalScale({0.9f, 0.9f, 1});
-    auto* tipSprite = tip->AddComponent<engine::SpriteRenderer>();
-    tipSprite->SetSprite(SpriteFactory::Get(SpriteDescription::MakeShape(SpriteDescription::Shape::Circle)));
-    tipSprite->SetColor(palette.UIColor.WithAlpha(0.9f));
-    tipSprite->SetSortingOrder(kHandOrder);
-
-    auto* pointer = holder->AddComponent<LearnOrbits>();
-    pointer->HandObject = hand;
-    pointer->FirstClickOrbit = satellite(lesson.hand.FirstClickOrbit);
-    pointer->HelperOrbit1 = satellite(lesson.hand.HelperOrbit1);
-    pointer->HelperOrbit2 = satellite(lesson.hand.HelperOrbit2);
-    pointer->Has3Orbits = satellite(lesson.hand.HelperOrbit2) != nullptr;
-    holder->SetActive(true);
-}
-
 struct Ui {
     engine::UIText* text = nullptr;
     Object* skip = nullptr;
@@ -220,9 +183,9 @@ Ui Interface(engine::Scene& scene, const ColorPalette& p, bool withNext) {
     ui.text = UIBuilder::Text(canvas, "LessonText", {0, 690}, {960, 240}, "", 64, p.UIColor.WithAlpha(0), true);
     ui.text->SetWordWrapping(true);
     ui.text->SetRaycastTarget(false);
-    UIBuilder::ButtonParts skip = UIBuilder::Button(canvas, "SkipButton", {390, 880}, {220, 84},
-                                                    p.UIColor.WithAlpha(0.14f), LessonSceneBuilder::kSkipLabel, 34,
-                                                    p.UIColor);
+    UIBuilder::ButtonParts skip =
+        UIBuilder::Button(canvas, "SkipButton", {390, 880}, {220, 84}, p.UIColor.WithAlpha(0.14f),
+                          LessonSceneBuilder::kSkipLabel, 34, p.UIColor);
     skip.image->gameObject().AddComponent<ButtonClickSound>();
     ui.skip = &skip.image->gameObject();
     ui.skipButton = skip.button;
@@ -294,7 +257,13 @@ LessonFrame* LessonSceneBuilder::Build(engine::Scene& scene, const std::string& 
     }
     if (third && parts.enviroment) parts.enviroment->SetActive(false);
     NotifyCorners* corners = Corners(*view.camera, lesson.viewSize, *palette);
-    Hand(scene, lesson, parts, *palette);
+    const auto satellite = [&](int i) -> Orbitor* {
+        return i >= 0 && i < static_cast<int>(parts.satellites.size()) ? parts.satellites[static_cast<size_t>(i)]
+                                                                       : nullptr;
+    };
+    if (Orbitor* first = satellite(lesson.hand.FirstClickOrbit))
+        HandBuilder::Build(scene, first, satellite(lesson.hand.HelperOrbit1), satellite(lesson.hand.HelperOrbit2),
+                           false, *palette);
     const Ui ui = Interface(scene, *palette, !third);
 
     Object* o = Object::Create("Lesson", &scene);
@@ -337,6 +306,7 @@ void LessonSceneBuilder::BuildLearningSound(engine::Scene& scene) { SoundScene::
 
 void LessonSceneBuilder::Register() {
     SoundScene::Register();
+    HandBuilder::RegisterForLevel1();
     for (const char* name : {LevelScenerio_01::kSceneName, LevelScenerio_02::kSceneName, LevelScenerio_03::kSceneName})
         engine::SceneManager::Register(name, [name](engine::Scene& scene) { Build(scene, name); });
     engine::SceneManager::Register(LessonFrame::kLearningSound, &BuildLearningSound);

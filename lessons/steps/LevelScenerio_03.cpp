@@ -29,11 +29,9 @@ void Reveal(engine::Object& root) {
         // them from nothing.
         r->SetColor(Algorithms::Alpha(r->GetColor(), 0));
         engine::Handle<R> h = r;
-        engine::Tween::Float(0, 1, 2,
-                             [h](float a) {
-                                 if (R* x = h.Get()) x->SetColor(Algorithms::Alpha(x->GetColor(), a));
-                             })
-            .SetUpdate(true);
+        engine::Tween::Float(0, 1, 2, [h](float a) {
+            if (R* x = h.Get()) x->SetColor(Algorithms::Alpha(x->GetColor(), a));
+        }).SetUpdate(true);
     }
 }
 

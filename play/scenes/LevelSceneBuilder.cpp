@@ -852,7 +852,9 @@ private:
 }  // namespace
 
 LevelSceneBuilder::Parts LevelSceneBuilder::Build(engine::Scene& scene, const LevelData& level) {
-    return Builder(scene, level, false).Run();
+    Parts parts = Builder(scene, level, false).Run();
+    if (LevelBuilt) LevelBuilt(scene, level, parts);
+    return parts;
 }
 
 LevelSceneBuilder::Parts LevelSceneBuilder::BuildPlayArea(engine::Scene& scene, const LevelData& level) {

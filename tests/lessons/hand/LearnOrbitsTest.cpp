@@ -188,8 +188,8 @@ TEST_F(HandPointer, TheCornerFlashRunsItsTimelineAndASecondOneRunsBeside) {
     const struct {
         float at;
         engine::Color expected;
-    } timeline[] = {{0.9f, corners->color},  {1.34f, half},      {1.69f, corners->color},
-                    {2.04f, half},           {2.4f, corners->color}, {3.8f, engine::Color::Black()}};
+    } timeline[] = {{0.9f, corners->color}, {1.34f, half},          {1.69f, corners->color},
+                    {2.04f, half},          {2.4f, corners->color}, {3.8f, engine::Color::Black()}};
     float now = 0;
     for (const auto& line : timeline) {
         engine::Engine::RunSeconds(line.at - now);
