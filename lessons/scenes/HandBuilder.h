@@ -24,8 +24,8 @@ public:
     static constexpr int kPointerLevel = 1;
 
     // helper2 may be null (then only two satellites take part).
-    static LearnOrbits* Build(engine::Scene& scene, Orbitor* first, Orbitor* helper1, Orbitor* helper2,
-                              bool forLevel1, const ColorPalette& palette);
+    static LearnOrbits* Build(engine::Scene& scene, Orbitor* first, Orbitor* helper1, Orbitor* helper2, bool forLevel1,
+                              const ColorPalette& palette);
     // Fills LevelSceneBuilder::LevelBuilt so that the first level gets its pointer: on its
     // own satellite first, then the first two others.
     static void RegisterForLevel1();

@@ -5,7 +5,6 @@
 #include "core/store/Database.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Object.h"
-#include "play/player/PlayerController.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/touch/Selectable.h"
 #include "kit/pilot/Pilot.h"
@@ -13,6 +12,7 @@
 #include "lessons/LessonFixture.h"
 #include "lessons/hand/LearnOrbits.h"
 #include "play/player/Orbitor.h"
+#include "play/player/PlayerController.h"
 #include "play/scenes/LevelSceneBuilder.h"
 
 using namespace ProjectNembra;
