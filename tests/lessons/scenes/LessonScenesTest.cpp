@@ -17,9 +17,12 @@
 #include "lessons/frame/LearningBackgroundSound.h"
 #include "lessons/hand/LearnOrbits.h"
 #include "lessons/scenes/LessonFile.h"
+#include "lessons/scenes/LessonSceneBuilder.h"
 #include "lessons/steps/LevelScenerio_01.h"
 #include "lessons/steps/LevelScenerio_03.h"
 #include "play/player/PlayerController.h"
+#include "play/sound/OrbitAudio.h"
+#include "play/sound/OrbitTapSound.h"
 #include "shell/launch/SplashScene.h"
 
 using namespace ProjectNembra;
@@ -220,5 +223,27 @@ TEST(LessonFile, BrokenFilesNameTheirField) {
         ASSERT_FALSE(r);
         ASSERT_TRUE(r.error);
         EXPECT_EQ(r.error->field.rfind(c.field, 0), 0u) << r.error->What();
+    }
+}
+
+TEST_F(LessonSceneTest, ALessonEnteredWithItsSoundsLoadedConnectsThemAndLoadsNothing) {
+    int builds = 0;
+    engine::SceneManager::Register(LessonFrame::kLearningSound, [&](engine::Scene& scene) {
+        ++builds;
+        LessonSceneBuilder::BuildLearningSound(scene);
+    });
+    for (const char* lesson : {"Level0_2", "Level0_3"}) {
+        SCOPED_TRACE(lesson);
+        builds = 0;
+        engine::SceneManager::LoadSceneAsync(LessonFrame::kLearningSound, engine::LoadSceneMode::Single);
+        ASSERT_TRUE(RunUntilLoaded(LessonFrame::kLearningSound));
+        engine::SceneManager::LoadSceneAsync(lesson, engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(RunUntilLoaded(lesson));
+        Run(0.5f);
+        EXPECT_EQ(builds, 1) << "nothing more is loaded";
+        OrbitAudio* taps = Gaming::orbitSounds.Get();
+        ASSERT_NE(taps, nullptr);
+        EXPECT_EQ(taps->li.size(), engine::Object::FindObjectsOfType<OrbitTapSound>(true).size());
+        EXPECT_FALSE(taps->li.empty());
     }
 }
