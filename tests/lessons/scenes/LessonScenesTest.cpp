@@ -21,6 +21,7 @@
 #include "lessons/steps/LevelScenerio_01.h"
 #include "lessons/steps/LevelScenerio_03.h"
 #include "play/player/PlayerController.h"
+#include "play/scenes/GameScenes.h"
 #include "play/sound/OrbitAudio.h"
 #include "play/sound/OrbitTapSound.h"
 #include "shell/launch/SplashScene.h"
@@ -41,7 +42,9 @@ T* Find() {
 
 }  // namespace
 
-TEST_F(LessonSceneTest, APilotWinsEachLessonThroughTouchesAndReachesTheSplash) {
+TEST_F(LessonSceneTest, APilotWinsEachLessonThroughTouchesAndReachesTheMainMenu) {
+    GameScenes::Register();
+    Database::SetHasSoundEffect(false);
     Database::SetLessonsCompleted(0);
     ASSERT_TRUE(Open("Level0_1"));
     const struct {
@@ -72,6 +75,9 @@ TEST_F(LessonSceneTest, APilotWinsEachLessonThroughTouchesAndReachesTheSplash) {
     }
     EXPECT_EQ(Learning::BackgroundSound(), nullptr) << "the last lesson's win ends the music";
     EXPECT_NE(Find<SplashScene>(), nullptr);
+    // The first run's age screen, then the main menu.
+    ASSERT_TRUE(PilotRun::Press("CONTINUE", 10));
+    EXPECT_TRUE(RunUntilLoaded("MainMenu", 20));
 }
 
 TEST_F(LessonSceneTest, EachButtonStoresTheLessonsDoneAndLoadsItsSceneAfterTheClosingFade) {
