@@ -446,7 +446,10 @@ LevelFile::Result LevelFile::Parse(const std::string& text, const std::string& f
     std::string why;
     std::optional<json> parsed = engine::JsonInput::Parse(text, &why);
     if (!parsed) return Failed({fileName, "", why});
-    const json& root = *parsed;
+    return Read(*parsed, fileName);
+}
+
+LevelFile::Result LevelFile::Read(const json& root, const std::string& fileName) {
     LevelData level;
     try {
         level = ReadLevel(root, fileName);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "play/levels/LevelData.h"
 
 namespace ProjectNembra {
@@ -41,6 +43,9 @@ public:
 
     // Parses text; fileName names the source in messages.
     static Result Parse(const std::string& text, const std::string& fileName);
+    // Reads a level already parsed as JSON (a layout held inside another content file);
+    // errors name fields from that value. fileName names the source in messages.
+    static Result Read(const nlohmann::json& root, const std::string& fileName);
     // Reads <content>/levels/<sceneName>.json.
     static Result Load(const std::string& sceneName);
     static std::filesystem::path PathOf(const std::string& sceneName);

@@ -145,7 +145,10 @@ Vec2 Centroid(const std::vector<Vec2>& points) {
 
 class Builder {
 public:
-    Builder(engine::Scene& scene, const LevelData& level) : scene_(scene), level_(level) {}
+    // A play area leaves out the level attempt and everything only it drives: the fairy,
+    // the camera rig, the camera areas, the hint and the banner.
+    Builder(engine::Scene& scene, const LevelData& level, bool playArea)
+        : scene_(scene), level_(level), playArea_(playArea) {}
 
     LevelSceneBuilder::Parts Run() {
         // Everything is made under a switched-off root so that each part wakes with its
@@ -161,9 +164,11 @@ public:
         PlayerPart();
         TargetZonePart();
         EnviromentPart();
-        FairyPart();
-        CameraPart();
-        ConfinerParts();
+        if (!playArea_) {
+            FairyPart();
+            CameraPart();
+            ConfinerParts();
+        }
         BackgroundParts();
         TextParts();
         WarningParts();
@@ -172,11 +177,13 @@ public:
         fairyLine_ = EffectsBuilder::Build(parts_.backgroundFront, parts_.backgroundMiddle, parts_.backgroundBack,
                                            parts_.fairyObj)
                          .fairyLine;
-        if (HintBuilder::Offers(level_)) parts_.hint = HintBuilder::Build(*parts_.root, level_);
+        if (!playArea_ && HintBuilder::Offers(level_)) parts_.hint = HintBuilder::Build(*parts_.root, level_);
         RebornCorrectionPart();
         PainterPart();
-        parts_.banner = LevelScenerio::Build(&scene_);
-        ControllerPart();
+        if (!playArea_) {
+            parts_.banner = LevelScenerio::Build(&scene_);
+            ControllerPart();
+        }
 
         root->SetActive(true);
         return parts_;
@@ -833,6 +840,7 @@ private:
 
     engine::Scene& scene_;
     const LevelData& level_;
+    const bool playArea_;
     LevelSceneBuilder::Parts parts_;
     std::vector<engine::SpriteRenderer*> swatches_;
     engine::SpriteRenderer* fairyBloom_ = nullptr;
@@ -844,7 +852,13 @@ private:
 }  // namespace
 
 LevelSceneBuilder::Parts LevelSceneBuilder::Build(engine::Scene& scene, const LevelData& level) {
-    return Builder(scene, level).Run();
+    Parts parts = Builder(scene, level, false).Run();
+    if (LevelBuilt) LevelBuilt(scene, level, parts);
+    return parts;
+}
+
+LevelSceneBuilder::Parts LevelSceneBuilder::BuildPlayArea(engine::Scene& scene, const LevelData& level) {
+    return Builder(scene, level, true).Run();
 }
 
 LevelSceneBuilder::Parts LevelSceneBuilder::BuildFromFile(engine::Scene& scene, const std::string& sceneName) {

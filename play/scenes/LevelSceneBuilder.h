@@ -43,6 +43,7 @@
 //     "LevelBanner"                LevelScenerio (a root of its own)
 //       "BackgroundFront" / "BackgroundMiddle" / "BackgroundBack"   SetColors groups
 //       "Texts"                    world texts
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,8 +181,18 @@ public:
     };
 
     // Builds the level into the scene (its objects wake when the scene has been built, or
-    // at once in a scene that is already loaded).
+    // at once in a scene that is already loaded). Then runs LevelBuilt.
     static Parts Build(engine::Scene& scene, const LevelData& level);
+    // Called by Build with every level it has built: the layers above play add their own
+    // parts to a level here (the lessons' hand pointer of the first level). In a scene being
+    // loaded they wake with the level. Empty, nothing is added. Not called for play areas.
+    static inline std::function<void(engine::Scene& scene, const LevelData& level, const Parts& parts)> LevelBuilt;
+    // Builds only the play area of a level: the player with its satellites, warnings and
+    // effects, the target zone, the obstacles and hazards, the background layers, the texts,
+    // the touch selector and the painter. No level attempt, fairy, camera rig, camera areas,
+    // hint or banner: the scene brings its own camera and its own flow (the lessons). The
+    // player waits with isFinished set.
+    static Parts BuildPlayArea(engine::Scene& scene, const LevelData& level);
     // Reads content/levels/<sceneName>.json and builds it. A broken file logs its error
     // (file and field) and throws, which fails the scene's load.
     static Parts BuildFromFile(engine::Scene& scene, const std::string& sceneName);

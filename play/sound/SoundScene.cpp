@@ -59,7 +59,7 @@ std::vector<std::string> SoundScene::MusicClips() {
     return {f + "/music_calm", f + "/music_drift", f + "/music_dawn"};
 }
 
-void SoundScene::Build(engine::Scene& scene) {
+void SoundScene::Build(engine::Scene& scene, bool withMusic) {
     for (EventName e : kEvents) {
         engine::Object* o = engine::Object::Create("Sound " + std::string(SoundOf(e)), &scene);
         auto* fx = o->AddComponent<EventBasedSoundEffect>();
@@ -77,6 +77,7 @@ void SoundScene::Build(engine::Scene& scene) {
     engine::Object* buttons = engine::Object::Create("ButtonAudio", &scene);
     QuietSource(*buttons)->SetClip(engine::SoundSynth::Get(kClickSound));
     buttons->AddComponent<ButtonAudio>();
+    if (!withMusic) return;
 
     engine::Object* music = engine::Object::Create("BackgroundAudio", &scene);
     engine::AudioSource* player = QuietSource(*music);
@@ -90,7 +91,8 @@ void SoundScene::Build(engine::Scene& scene) {
 void SoundScene::Register() {
     if (!engine::Resources::IsLoaded<engine::AudioClip>(MusicClips().front()))
         engine::SoundSynth::RegisterResources(kFolder);
-    if (!engine::SceneManager::HasBuilder(kName)) engine::SceneManager::Register(kName, &SoundScene::Build);
+    if (!engine::SceneManager::HasBuilder(kName))
+        engine::SceneManager::Register(kName, [](engine::Scene& scene) { Build(scene); });
 }
 
 bool SoundScene::IsLoadedOrLoading() {

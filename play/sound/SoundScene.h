@@ -31,8 +31,9 @@ public:
     // Resource paths of the music; the third is the lessons' music.
     static std::vector<std::string> MusicClips();
 
-    // Fills a scene with the sound objects.
-    static void Build(engine::Scene& scene);
+    // Fills a scene with the sound objects; without the music when withMusic is false (the
+    // lessons bring their own).
+    static void Build(engine::Scene& scene, bool withMusic = true);
     // Adds the synthesised sounds to the resources and the scene's builder to the scene
     // manager (once; later calls do nothing).
     static void Register();

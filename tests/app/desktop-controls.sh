@@ -58,8 +58,18 @@ wait_for() {
   for _ in $(seq 1 "$2"); do grep -qE "$1" "$work/game.log" && return 0; sleep 0.1; done
   return 1
 }
-# A fresh data folder starts at the age screen over the splash: CONTINUE (580 reference
-# pixels below the middle) takes the shown age and lets the splash go on to the menu.
+# A fresh data folder starts with the first lesson: SKIP (390 right of and 880 above the
+# middle, in reference pixels) shows once the lesson has faded in and leaves the lessons for
+# the splash after the closing fade.
+skip_x=$((vx + vw * 930 / 1080)) skip_y=$((vy + vh * 80 / 1920))
+wait_for 'Scenerio 1 View' 300 || { echo "FAIL: the first lesson never came up"; cat "$work/game.log"; exit 1; }
+sleep 3
+for _ in 1 2 3; do
+  xdotool mousemove --window "$window" "$skip_x" "$skip_y" click 1
+  wait_for 'scenerios_skipped' 30 && break
+done
+# Then the age screen over the splash: CONTINUE (580 reference pixels below the middle)
+# takes the shown age and lets the splash go on to the menu.
 continue_y=$((vy + vh * 1540 / 1920))
 wait_for 'Login Screen' 300 || { echo "FAIL: the splash never came up"; cat "$work/game.log"; exit 1; }
 sleep 1

@@ -11,8 +11,8 @@
 //             system, the screen to the 1080 x 1920 reference size, the interface's
 //             holders and the shell's hooks.
 //   Play()    and resets the physics world, the audio back end, the active level, the
-//             cameras, the main-scene controller's holders, the obstacles-ahead signal and
-//             the level flow's hooks.
+//             cameras, the main-scene controller's holders, the obstacles-ahead signal,
+//             the level flow's hooks and the level builder's hook.
 //
 // A fixture calls the one of its layer in SetUp and in TearDown; what it sets up for its
 // own tests (a data folder, scripted services, a seed) it does after the reset.
@@ -36,6 +36,7 @@
 #include "play/flow/Cameras.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/PlayHooks.h"
+#include "play/scenes/LevelSceneBuilder.h"
 #include "play/warnings/ForwardObstacles.h"
 #include "services/Ads.h"
 #include "services/PF.h"
@@ -78,6 +79,7 @@ public:
         ProjectNembra::Cameras::Reset();
         ProjectNembra::GameManager::ResetStatics();
         ProjectNembra::PlayHooks::Reset();
+        ProjectNembra::LevelSceneBuilder::LevelBuilt = nullptr;
         ProjectNembra::ForwardObstacles::Listener.Clear();
         ProjectNembra::ForwardObstacles::AlreadyRised = false;
     }

@@ -326,3 +326,39 @@ TEST_F(BrokenLevelTest, ABrokenFileFailsItsLoadWithANamedErrorAndOtherLevelsStil
 }
 
 }  // namespace
+
+// A play area: the player, its target zone and the obstacles of a level, without its attempt.
+TEST_F(SceneTest, APlayAreaHasThePlayerAndObstaclesButNoAttemptFairyOrCameraRig) {
+    LevelFile::Result file = LevelFile::Load("Level3");
+    ASSERT_TRUE(file) << Joined(errors);
+    engine::Scene& scene = engine::SceneManager::CreateScene("Area");
+    const LevelSceneBuilder::Parts parts = LevelSceneBuilder::BuildPlayArea(scene, *file.level);
+    engine::Engine::RunFrames(2);
+    ASSERT_NE(parts.playerController, nullptr);
+    EXPECT_TRUE(parts.playerController->isFinished) << "the player waits for the scene's own flow";
+    EXPECT_EQ(parts.satellites.size(), file.level->player.satellites.size());
+    EXPECT_NE(parts.targetZoneDetection, nullptr);
+    EXPECT_EQ(parts.obstacles.size(), Object::FindObjectsOfType<CollisionDetection>(true).size() +
+                                          Object::FindObjectsOfType<CollisionFullDetection>(true).size());
+    EXPECT_NE(parts.painter, nullptr);
+    EXPECT_NE(parts.touchSelector, nullptr);
+    EXPECT_EQ(Object::FindObjectOfType<LevelController>(true), nullptr);
+    EXPECT_EQ(Object::FindObjectOfType<FairyController>(true), nullptr);
+    EXPECT_EQ(Object::FindObjectOfType<engine::VirtualCamera>(true), nullptr);
+    EXPECT_EQ(parts.banner, nullptr);
+    EXPECT_TRUE(errors.empty()) << Joined(errors);
+}
+
+TEST_F(SceneTest, TheLevelHookSeesEveryBuiltLevelButNoPlayArea) {
+    LevelFile::Result file = LevelFile::Load("Level2");
+    ASSERT_TRUE(file);
+    int seen = 0;
+    LevelSceneBuilder::LevelBuilt = [&](engine::Scene&, const LevelData& level, const LevelSceneBuilder::Parts& parts) {
+        ++seen;
+        EXPECT_EQ(level.Level, 2);
+        EXPECT_NE(parts.controller, nullptr);
+    };
+    LevelSceneBuilder::Build(engine::SceneManager::CreateScene("Full"), *file.level);
+    LevelSceneBuilder::BuildPlayArea(engine::SceneManager::CreateScene("Area"), *file.level);
+    EXPECT_EQ(seen, 1);
+}
