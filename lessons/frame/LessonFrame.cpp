@@ -13,6 +13,7 @@
 #include "engine/ui/UITweens.h"
 #include "engine/video/SpriteRenderer.h"
 #include "lessons/frame/Learning.h"
+#include "lessons/frame/StepSequence.h"
 #include "play/player/PlayerController.h"
 #include "play/sound/ButtonAudio.h"
 #include "play/sound/OrbitAudio.h"
@@ -30,17 +31,12 @@ void LessonFrame::After(float seconds, std::function<void()> fn) {
 
 engine::SequenceRef LessonFrame::RunSteps(const std::vector<Scenerio>& steps, std::function<void(int)> action,
                                           std::function<void()> done) {
-    engine::SequenceRef sequence = engine::Tween::Sequence();
     const engine::LifeWatch watch = Watch();
-    for (size_t k = 0; k < steps.size(); ++k) {
-        sequence.AppendInterval(steps[k].delay);
-        sequence.AppendCallback([this, watch, action, k, line = steps[k].text, fade = steps[k].textFadeDelay] {
-            if (watch.expired()) return;
-            ShowLine(line, fade);
-            if (action) action(static_cast<int>(k));
-        });
-    }
-    sequence.SetUpdate(true);
+    engine::SequenceRef sequence = StepSequence::Run(steps, [this, watch, action, steps](int k) {
+        if (watch.expired()) return;
+        ShowLine(steps[k].text, steps[k].textFadeDelay);
+        if (action) action(k);
+    });
     sequence.OnComplete([watch, done = std::move(done)] {
         if (!watch.expired() && done) done();
     });

@@ -11,7 +11,7 @@
 #include "engine/touch/Selectable.h"
 #include "engine/tween/Tween.h"
 #include "engine/video/SpriteRenderer.h"
-#include "lessons/intro/IntroStepSequence.h"
+#include "lessons/frame/StepSequence.h"
 #include "play/player/PlayerController.h"
 #include "themes/looks/LookTweens.h"
 #include "themes/looks/WorldText.h"
@@ -70,7 +70,7 @@ void Scenerio_01::RunSecondScenerio() {
     std::vector<float> delays;
     delays.reserve(secondScenerios.size());
     for (const Scenerio2& step : secondScenerios) delays.push_back(step.delay);
-    mySequence2 = IntroStepSequence::Run(delays, [self = Handle<Scenerio_01>(this)](int k) {
+    mySequence2 = StepSequence::Run(delays, [self = Handle<Scenerio_01>(this)](int k) {
         if (Scenerio_01* s = self.Get()) s->OnStep(k);
     });
 }

@@ -6,7 +6,7 @@
 // re-weights its members, moving the view from caption to part and back.
 //
 // The timeline starts with the component and runs once: the steps of secondScenerios fire
-// as a step sequence (IntroStepSequence); each step switches the captions 0.5 s after it
+// as a step sequence (StepSequence, shared with the lessons); each step switches the captions 0.5 s after it
 // fires, fades its own caption in and runs its camera action 0.5 s after it fires. Steps
 // past 7 only fade their caption. Nothing stops it but the end of the scene. Member
 // places in the camera actions expect the group to hold text1 alone when the intro starts

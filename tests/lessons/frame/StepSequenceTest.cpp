@@ -5,21 +5,21 @@
 #include "engine/platform/Engine.h"
 #include "engine/tween/Tween.h"
 #include "kit/WorldReset.h"
-#include "lessons/intro/IntroStepSequence.h"
+#include "lessons/frame/StepSequence.h"
 
-using ProjectNembra::IntroStepSequence;
+using ProjectNembra::StepSequence;
 
 namespace {
 
-class IntroStepSequenceTest : public ::testing::Test {
+class StepSequenceTest : public ::testing::Test {
 protected:
     void SetUp() override { WorldReset::Play(); }
     void TearDown() override { WorldReset::Play(); }
     std::vector<int> fired;
 };
 
-TEST_F(IntroStepSequenceTest, StepsFireWhenTheirDelaysHaveAddedUpAndZeroDelaysFireWithTheStepBefore) {
-    IntroStepSequence::Run({0, 0, 1.0f, 0, 0.5f}, [this](int k) { fired.push_back(k); });
+TEST_F(StepSequenceTest, StepsFireWhenTheirDelaysHaveAddedUpAndZeroDelaysFireWithTheStepBefore) {
+    StepSequence::Run({0, 0, 1.0f, 0, 0.5f}, [this](int k) { fired.push_back(k); });
     engine::Engine::RunSeconds(0.1f);
     EXPECT_EQ(fired, (std::vector<int>{0, 1}));
     engine::Engine::RunSeconds(0.8f);
@@ -30,16 +30,16 @@ TEST_F(IntroStepSequenceTest, StepsFireWhenTheirDelaysHaveAddedUpAndZeroDelaysFi
     EXPECT_EQ(fired, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
-TEST_F(IntroStepSequenceTest, KillingTheSequenceStopsTheStepsNotYetFired) {
-    engine::SequenceRef s = IntroStepSequence::Run({0.5f, 1.0f}, [this](int k) { fired.push_back(k); });
+TEST_F(StepSequenceTest, KillingTheSequenceStopsTheStepsNotYetFired) {
+    engine::SequenceRef s = StepSequence::Run({0.5f, 1.0f}, [this](int k) { fired.push_back(k); });
     engine::Engine::RunSeconds(0.6f);
     s.Kill();
     engine::Engine::RunSeconds(2.0f);
     EXPECT_EQ(fired, (std::vector<int>{0}));
 }
 
-TEST_F(IntroStepSequenceTest, ANegativeDelayCountsAsNone) {
-    IntroStepSequence::Run({-3.0f, 0.5f}, [this](int k) { fired.push_back(k); });
+TEST_F(StepSequenceTest, ANegativeDelayCountsAsNone) {
+    StepSequence::Run({-3.0f, 0.5f}, [this](int k) { fired.push_back(k); });
     engine::Engine::RunSeconds(0.1f);
     EXPECT_EQ(fired, (std::vector<int>{0}));
     engine::Engine::RunSeconds(0.5f);
