@@ -33,8 +33,8 @@
 #include "play/player/PlayerController.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/MainSceneBuilder.h"
-#include "shell/Interface.h"
-#include "shell/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
+#include "shell/popups/Interface.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 #include "play/player/PlayerController.h"
 #include "play/sound/ButtonAudio.h"
 #include "play/sound/OrbitAudio.h"
-#include "services/Analytics.h"
+#include "services/analytics/Analytics.h"
 
 namespace ProjectNembra {
 

@@ -26,14 +26,14 @@
 #include "play/player/Orbitor.h"
 #include "play/player/PathOrganizer.h"
 #include "play/player/PlayerController.h"
-#include "themes/ColorOrganizer.h"
-#include "themes/ColorPalette.h"
-#include "themes/SceneStyleOrganizer.h"
 #include "themes/looks/CenterStyle.h"
 #include "themes/looks/OrbitStyle.h"
 #include "themes/looks/SpriteFactory.h"
 #include "themes/looks/TargetZoneStyle.h"
 #include "themes/looks/WorldText.h"
+#include "themes/palettes/ColorOrganizer.h"
+#include "themes/palettes/ColorPalette.h"
+#include "themes/styles/SceneStyleOrganizer.h"
 
 namespace ProjectNembra {
 

@@ -8,8 +8,8 @@
 #include "lessons/hand/LearnOrbits.h"
 #include "play/player/Orbitor.h"
 #include "play/scenes/LevelSceneBuilder.h"
-#include "themes/ColorPalette.h"
 #include "themes/looks/SpriteFactory.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

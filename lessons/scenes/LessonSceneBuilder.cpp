@@ -38,11 +38,11 @@
 #include "play/scenes/MenuBackground.h"
 #include "play/sound/ButtonClickSound.h"
 #include "play/sound/SoundScene.h"
-#include "shell/UIBuilder.h"
-#include "themes/ColorOrganizer.h"
-#include "themes/ColorPalette.h"
-#include "themes/SceneStyleOrganizer.h"
+#include "shell/widgets/UIBuilder.h"
 #include "themes/looks/SpriteFactory.h"
+#include "themes/palettes/ColorOrganizer.h"
+#include "themes/palettes/ColorPalette.h"
+#include "themes/styles/SceneStyleOrganizer.h"
 
 namespace ProjectNembra {
 

@@ -7,7 +7,7 @@
 #include "engine/video/SpriteRenderer.h"
 #include "lessons/hand/NotifyCorners.h"
 #include "play/player/PlayerController.h"
-#include "themes/SceneStyle.h"
+#include "themes/styles/SceneStyle.h"
 
 namespace ProjectNembra {
 

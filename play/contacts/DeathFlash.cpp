@@ -6,7 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/video/SpriteRenderer.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -2,7 +2,7 @@
 
 #include "core/registry/Gaming.h"
 #include "engine/video/PostEffects.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

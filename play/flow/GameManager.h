@@ -20,9 +20,9 @@
 #include "core/records/Level.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "shell/LoadStatus.h"
-#include "themes/ColorOrganizer.h"
-#include "themes/SceneStyleOrganizer.h"
+#include "shell/aftergame/LoadStatus.h"
+#include "themes/palettes/ColorOrganizer.h"
+#include "themes/styles/SceneStyleOrganizer.h"
 
 namespace engine {
 class Object;

@@ -30,10 +30,10 @@
 #include "play/flow/ScorePoint.h"
 #include "play/player/PlayerController.h"
 #include "play/sound/EventBasedSoundEffect.h"
-#include "services/Analytics.h"
-#include "services/PF.h"
-#include "shell/ScoreSlider.h"
-#include "themes/ColorPalette.h"
+#include "services/analytics/Analytics.h"
+#include "services/backend/PF.h"
+#include "shell/aftergame/ScoreSlider.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -22,10 +22,10 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "themes/CenterColor.h"
-#include "themes/ColorPalette.h"
-#include "themes/SceneStyle.h"
-#include "themes/SpriteDescription.h"
+#include "themes/palettes/CenterColor.h"
+#include "themes/palettes/ColorPalette.h"
+#include "themes/styles/SceneStyle.h"
+#include "themes/styles/SpriteDescription.h"
 
 namespace engine {
 class LineRenderer;

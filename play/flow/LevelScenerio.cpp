@@ -7,7 +7,7 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -3,7 +3,7 @@
 #include "core/helpers/Algorithms.h"
 #include "engine/video/RingRenderer.h"
 #include "engine/video/SpriteRenderer.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

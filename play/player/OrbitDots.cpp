@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/registry/Gaming.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

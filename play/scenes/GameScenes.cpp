@@ -5,8 +5,8 @@
 #include "play/scenes/LevelSceneBuilder.h"
 #include "play/scenes/MainSceneBuilder.h"
 #include "play/scenes/SoundSceneBuilder.h"
-#include "services/AdScene.h"
-#include "services/Purchaser.h"
+#include "services/ads/AdScene.h"
+#include "services/store/Purchaser.h"
 
 namespace ProjectNembra {
 

@@ -12,12 +12,12 @@
 #include "engine/ui/UIText.h"
 #include "engine/video/Sprite.h"
 #include "services/consent/DistributionControl.h"
-#include "shell/AlertDialog.h"
-#include "shell/UIBuilder.h"
 #include "shell/launch/FirstScene.h"
 #include "shell/launch/SplashScene.h"
-#include "themes/ColorOrganizer.h"
-#include "themes/ColorPalette.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/widgets/UIBuilder.h"
+#include "themes/palettes/ColorOrganizer.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -60,7 +60,7 @@
 #include "play/scenes/ObstacleShade.h"
 #include "play/scenes/WarningBuilder.h"
 #include "play/sound/OrbitTapSound.h"
-#include "shell/UIBuilder.h"
+#include "shell/widgets/UIBuilder.h"
 #include "themes/looks/CenterStyle.h"
 #include "themes/looks/ObstacleStyle.h"
 #include "themes/looks/OrbitStyle.h"

@@ -2,8 +2,8 @@
 
 #include "core/registry/Gaming.h"
 #include "engine/scene/Object.h"
-#include "themes/ColorPalette.h"
 #include "themes/looks/WorldText.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/video/Material.h"
 #include "engine/video/SpriteRenderer.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -8,14 +8,14 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/PostEffects.h"
-#include "shell/AlertDialog.h"
-#include "shell/LoadingIndicator.h"
-#include "shell/LoadingWithText.h"
 #include "shell/levels/LevelListController.h"
 #include "shell/market/MarketController.h"
 #include "shell/menu/MainMenuController.h"
 #include "shell/menu/MainMenuStyle.h"
-#include "themes/ColorPalette.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/LoadingIndicator.h"
+#include "shell/popups/LoadingWithText.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -7,7 +7,7 @@
 // with. The main scene's controller then repaints through MainMenuStyle::UpdateColors.
 #include <array>
 
-#include "shell/UIBuilder.h"
+#include "shell/widgets/UIBuilder.h"
 
 namespace engine {
 class Object;

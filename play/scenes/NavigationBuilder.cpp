@@ -9,7 +9,7 @@
 #include "play/effects/MinimapFullSize.h"
 #include "play/effects/NavigationOverlay.h"
 #include "play/sound/ButtonClickSound.h"
-#include "shell/UIBuilder.h"
+#include "shell/widgets/UIBuilder.h"
 #include "themes/looks/SpriteFactory.h"
 
 namespace ProjectNembra {

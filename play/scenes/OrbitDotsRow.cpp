@@ -7,7 +7,7 @@
 #include "engine/ui/UIImage.h"
 #include "play/player/OrbitDots.h"
 #include "play/player/PlayerController.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -14,7 +14,7 @@
 #include "play/warnings/ForwardObstacleUI.h"
 #include "play/warnings/LongObstacleDetection.h"
 #include "play/warnings/ShortObstacleDetection.h"
-#include "shell/UIBuilder.h"
+#include "shell/widgets/UIBuilder.h"
 #include "themes/looks/OrbitStyle.h"
 #include "themes/looks/SpriteFactory.h"
 #include "themes/looks/WorldText.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/video/ParticleSystem.h"
 #include "engine/video/SpriteRenderer.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra::warning_detail {
 

@@ -9,7 +9,7 @@
 #include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIText.h"
-#include "services/Analytics.h"
+#include "services/analytics/Analytics.h"
 
 namespace ProjectNembra {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
-#include "services/PF.h"
+#include "services/backend/PF.h"
 
 namespace ProjectNembra {
 

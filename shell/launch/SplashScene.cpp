@@ -7,11 +7,11 @@
 #include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIImage.h"
-#include "services/Analytics.h"
-#include "services/GiftedLives.h"
-#include "services/PF.h"
-#include "shell/AlertDialog.h"
-#include "shell/Interface.h"
+#include "services/analytics/Analytics.h"
+#include "services/backend/GiftedLives.h"
+#include "services/backend/PF.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/Interface.h"
 
 namespace ProjectNembra {
 

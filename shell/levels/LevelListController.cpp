@@ -15,12 +15,12 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/Sprite.h"
-#include "shell/Interface.h"
-#include "shell/LoadingIndicator.h"
-#include "shell/UIBuilder.h"
 #include "shell/levels/body/BodyController.h"
 #include "shell/levels/title/TitleController.h"
-#include "themes/ColorPalette.h"
+#include "shell/popups/Interface.h"
+#include "shell/popups/LoadingIndicator.h"
+#include "shell/widgets/UIBuilder.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -19,14 +19,14 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/Sprite.h"
-#include "services/Analytics.h"
-#include "shell/UIBuilder.h"
+#include "services/analytics/Analytics.h"
 #include "shell/market/ViewPicks.h"
 #include "shell/market/body/BodyController.h"
 #include "shell/market/panel/SkinEarnings.h"
 #include "shell/market/title/TitleController.h"
-#include "themes/ColorPalette.h"
+#include "shell/widgets/UIBuilder.h"
 #include "themes/looks/SpriteFactory.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -27,7 +27,7 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "themes/SceneStyleOrganizer.h"
+#include "themes/styles/SceneStyleOrganizer.h"
 
 namespace engine {
 class Object;

@@ -15,8 +15,8 @@
 #include "engine/ui/UIText.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/VideoSystem.h"
-#include "services/Analytics.h"
-#include "shell/AfterGameUI.h"
+#include "services/analytics/Analytics.h"
+#include "shell/aftergame/AfterGameUI.h"
 
 namespace ProjectNembra {
 

@@ -12,7 +12,7 @@
 #include "shell/market/MarketController.h"
 #include "shell/oldviews/GameOverUI.h"
 #include "shell/oldviews/ScoreViewUI.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -13,14 +13,14 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/PostEffects.h"
-#include "shell/AlertDialog.h"
-#include "shell/CountDownExtension.h"
-#include "shell/Interface.h"
-#include "shell/LoadingIndicator.h"
-#include "shell/LoadingWithText.h"
-#include "shell/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "shell/oldviews/ScoreViewUI.h"
-#include "themes/ColorPalette.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/Interface.h"
+#include "shell/popups/LoadingIndicator.h"
+#include "shell/popups/LoadingWithText.h"
+#include "shell/widgets/CountDownExtension.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

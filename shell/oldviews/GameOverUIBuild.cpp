@@ -12,13 +12,13 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/Sprite.h"
-#include "shell/CountDownExtension.h"
-#include "shell/Interface.h"
-#include "shell/LoadingWithText.h"
-#include "shell/ShellHooks.h"
-#include "shell/UIBuilder.h"
+#include "shell/hooks/ShellHooks.h"
 #include "shell/oldviews/GameOverUI.h"
-#include "themes/ColorPalette.h"
+#include "shell/popups/Interface.h"
+#include "shell/popups/LoadingWithText.h"
+#include "shell/widgets/CountDownExtension.h"
+#include "shell/widgets/UIBuilder.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -3,7 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/video/ParticleSystem.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

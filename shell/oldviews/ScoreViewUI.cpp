@@ -11,14 +11,14 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "services/PF.h"
-#include "shell/AfterGameUI.h"
-#include "shell/AlertDialog.h"
-#include "shell/Interface.h"
-#include "shell/ShellHooks.h"
+#include "services/backend/PF.h"
+#include "shell/aftergame/AfterGameUI.h"
+#include "shell/hooks/ShellHooks.h"
 #include "shell/oldviews/GameOverUI.h"
 #include "shell/oldviews/ScoreViewEffect.h"
-#include "themes/ColorPalette.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/Interface.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

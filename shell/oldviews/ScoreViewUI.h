@@ -17,7 +17,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "shell/LoadStatus.h"
+#include "shell/aftergame/LoadStatus.h"
 
 namespace engine {
 class Object;

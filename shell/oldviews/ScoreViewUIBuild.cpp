@@ -11,10 +11,10 @@
 #include "engine/ui/UIText.h"
 #include "engine/video/ParticleSystem.h"
 #include "engine/video/Sprite.h"
-#include "shell/UIBuilder.h"
 #include "shell/oldviews/ScoreViewEffect.h"
 #include "shell/oldviews/ScoreViewUI.h"
-#include "themes/ColorPalette.h"
+#include "shell/widgets/UIBuilder.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

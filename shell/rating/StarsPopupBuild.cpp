@@ -14,9 +14,9 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/Sprite.h"
-#include "shell/UIBuilder.h"
 #include "shell/rating/StarsPopup.h"
-#include "themes/ColorPalette.h"
+#include "shell/widgets/UIBuilder.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -38,11 +38,11 @@
 #include "play/flow/PlayHooks.h"
 #include "play/scenes/LevelSceneBuilder.h"
 #include "play/warnings/ForwardObstacles.h"
-#include "services/Ads.h"
-#include "services/PF.h"
-#include "services/Purchaser.h"
-#include "shell/Interface.h"
-#include "shell/ShellHooks.h"
+#include "services/ads/Ads.h"
+#include "services/backend/PF.h"
+#include "services/store/Purchaser.h"
+#include "shell/hooks/ShellHooks.h"
+#include "shell/popups/Interface.h"
 
 class WorldReset {
 public:

@@ -17,7 +17,7 @@
 #include "play/PlayFixture.h"
 #include "play/scenes/LaunchScenesBuilder.h"
 #include "play/warnings/ObstacleDetection.h"
-#include "services/Analytics.h"
+#include "services/analytics/Analytics.h"
 
 class LessonTest : public PlayTest {
 protected:

@@ -26,8 +26,8 @@
 #include "kit/WorldReset.h"
 #include "kit/services/ScriptedReviewService.h"
 #include "kit/services/ScriptedUrlOpener.h"
-#include "shell/Interface.h"
-#include "shell/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
+#include "shell/popups/Interface.h"
 
 class ShellTest : public ::testing::Test {
 protected:

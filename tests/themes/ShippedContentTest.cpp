@@ -8,9 +8,9 @@
 
 #include "ThemeFixture.h"
 #include "core/helpers/Algorithms.h"
-#include "themes/AssetReader.h"
-#include "themes/ColorOrganizer.h"
-#include "themes/SceneStyleOrganizer.h"
+#include "themes/catalogue/AssetReader.h"
+#include "themes/palettes/ColorOrganizer.h"
+#include "themes/styles/SceneStyleOrganizer.h"
 
 using namespace ProjectNembra;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "themes/ObstacleColor.h"
-#include "themes/ObstacleColorType.h"
+#include "themes/palettes/ObstacleColor.h"
+#include "themes/palettes/ObstacleColorType.h"
 
 namespace engine {
 class SpriteRenderer;

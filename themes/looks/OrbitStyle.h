@@ -32,7 +32,7 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "themes/SpriteDescription.h"
+#include "themes/styles/SpriteDescription.h"
 
 namespace engine {
 class Object;

@@ -8,7 +8,7 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "themes/Constrast.h"
+#include "themes/palettes/Constrast.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -11,7 +11,7 @@
 // gives the engine's white stand-in square.
 #include <memory>
 
-#include "themes/SpriteDescription.h"
+#include "themes/styles/SpriteDescription.h"
 
 namespace engine {
 class Sprite;

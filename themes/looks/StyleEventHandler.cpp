@@ -5,7 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/video/SpriteShapeRenderer.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 namespace ProjectNembra {
 

@@ -9,7 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "themes/CenterColor.h"
+#include "themes/palettes/CenterColor.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -10,7 +10,7 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
-#include "themes/BoolRoutine.h"
+#include "themes/catalogue/BoolRoutine.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -7,7 +7,7 @@
 
 #include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
-#include "themes/BoolRoutine.h"
+#include "themes/catalogue/BoolRoutine.h"
 
 namespace ProjectNembra {
 

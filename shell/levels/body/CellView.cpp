@@ -8,7 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/Sprite.h"
-#include "shell/UIBuilder.h"
+#include "shell/widgets/UIBuilder.h"
 
 namespace ProjectNembra::LevelLists::BodyList {
 

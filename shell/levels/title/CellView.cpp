@@ -6,7 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "shell/UIBuilder.h"
+#include "shell/widgets/UIBuilder.h"
 
 namespace ProjectNembra::LevelLists::TitleList {
 

@@ -5,10 +5,10 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/AlertDialog.h"
-#include "shell/Interface.h"
 #include "shell/levels/LevelListController.h"
 #include "shell/levels/title/CellView.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/Interface.h"
 
 namespace ProjectNembra::LevelLists::TitleList {
 

@@ -4,12 +4,12 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/UIBuilder.h"
 #include "shell/market/MarketController.h"
 #include "shell/market/body/CellView.h"
 #include "shell/market/body/RowCellView.h"
 #include "shell/market/panel/FirstOpenAvatarSelect.h"
 #include "shell/market/panel/SkinEarnings.h"
+#include "shell/widgets/UIBuilder.h"
 
 namespace ProjectNembra::BodyList {
 

@@ -9,13 +9,13 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "shell/UIBuilder.h"
 #include "shell/market/ViewPicks.h"
 #include "shell/market/body/BodyController.h"
 #include "shell/market/panel/SkinEarnings.h"
-#include "themes/ColorPalette.h"
-#include "themes/SceneStyle.h"
+#include "shell/widgets/UIBuilder.h"
 #include "themes/looks/SpriteFactory.h"
+#include "themes/palettes/ColorPalette.h"
+#include "themes/styles/SceneStyle.h"
 
 namespace ProjectNembra {
 

@@ -6,9 +6,9 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "shell/AlertDialog.h"
-#include "shell/Interface.h"
-#include "shell/UIBuilder.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/Interface.h"
+#include "shell/widgets/UIBuilder.h"
 
 namespace ProjectNembra {
 

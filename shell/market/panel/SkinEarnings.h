@@ -27,8 +27,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Lifetime.h"
-#include "themes/EarnType.h"
-#include "themes/OrbitType.h"
+#include "themes/styles/EarnType.h"
+#include "themes/styles/OrbitType.h"
 
 namespace engine {
 class UIButton;

@@ -2,10 +2,10 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/UIBuilder.h"
 #include "shell/market/MarketController.h"
 #include "shell/market/body/BodyController.h"
 #include "shell/market/title/CellView.h"
+#include "shell/widgets/UIBuilder.h"
 
 namespace ProjectNembra::TitleList {
 

@@ -24,7 +24,7 @@
 #include "play/player/PlayerController.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/MainSceneBuilder.h"
-#include "shell/ScoreSlider.h"
+#include "shell/aftergame/ScoreSlider.h"
 
 namespace ProjectNembra {
 

@@ -26,8 +26,8 @@
 #include "play/effects/Rotate2D.h"
 #include "play/effects/ShowIfPlayer.h"
 #include "play/player/PlayerController.h"
-#include "themes/ColorPalette.h"
 #include "themes/looks/SpriteFactory.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 using engine::Engine;

@@ -16,7 +16,7 @@
 #include "engine/video/Canvas.h"
 #include "play/flow/LevelScenerio.h"
 #include "play/flow/Levels.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 using ProjectNembra::Gaming;
 using ProjectNembra::LevelScenerio;

@@ -12,7 +12,7 @@
 #include "core/store/SaveFile.h"
 #include "engine/ui/UIText.h"
 #include "kit/ReadFaults.h"
-#include "shell/AlertDialog.h"
+#include "shell/popups/AlertDialog.h"
 
 using namespace ProjectNembra;
 using ZelkoraAddOns::Database;

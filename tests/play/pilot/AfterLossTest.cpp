@@ -11,9 +11,9 @@
 #include "kit/pilot/PilotRun.h"
 #include "play/player/PlayerController.h"
 #include "play/scenes/MainSceneBuilder.h"
-#include "shell/AfterGameUI.h"
-#include "shell/AlertDialog.h"
-#include "shell/Interface.h"
+#include "shell/aftergame/AfterGameUI.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/Interface.h"
 
 using namespace ProjectNembra;
 using ZelkoraAddOns::Database;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "play/player/OrbitDots.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 using engine::Color;

@@ -7,7 +7,7 @@
 #include "play/flow/GameManager.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/MainSceneBuilder.h"
-#include "shell/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 
 using namespace ProjectNembra;
 

@@ -22,10 +22,10 @@
 #include "play/flow/PlayHooks.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/LaunchScenesBuilder.h"
-#include "services/PF.h"
+#include "services/backend/PF.h"
 #include "services/consent/DistributionControl.h"
 #include "shell/launch/SplashScene.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 using engine::SceneManager;

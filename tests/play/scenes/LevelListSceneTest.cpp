@@ -23,14 +23,14 @@
 #include "play/flow/PlayHooks.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/MainSceneBuilder.h"
-#include "shell/AlertDialog.h"
-#include "shell/Interface.h"
 #include "shell/levels/LevelListController.h"
 #include "shell/levels/body/BodyController.h"
 #include "shell/levels/title/TitleController.h"
 #include "shell/menu/MainMenuStyle.h"
-#include "themes/ColorOrganizer.h"
-#include "themes/ColorPalette.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/Interface.h"
+#include "themes/palettes/ColorOrganizer.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 using engine::Object;

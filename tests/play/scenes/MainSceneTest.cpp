@@ -30,7 +30,7 @@
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/MainSceneBuilder.h"
 #include "play/sound/SoundScene.h"
-#include "shell/AfterGameUI.h"
+#include "shell/aftergame/AfterGameUI.h"
 
 using namespace ProjectNembra;
 using engine::Object;

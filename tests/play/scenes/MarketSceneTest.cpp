@@ -22,8 +22,6 @@
 #include "play/flow/PlayHooks.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/MainSceneBuilder.h"
-#include "shell/AlertDialog.h"
-#include "shell/Interface.h"
 #include "shell/market/MarketController.h"
 #include "shell/market/body/BodyController.h"
 #include "shell/market/body/CellView.h"
@@ -33,8 +31,10 @@
 #include "shell/market/title/CellView.h"
 #include "shell/market/title/TitleController.h"
 #include "shell/menu/MainMenuStyle.h"
-#include "themes/ColorPalette.h"
-#include "themes/SceneStyle.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/Interface.h"
+#include "themes/palettes/ColorPalette.h"
+#include "themes/styles/SceneStyle.h"
 
 using namespace ProjectNembra;
 using engine::Object;

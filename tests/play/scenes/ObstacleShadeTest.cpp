@@ -11,7 +11,7 @@
 #include "engine/video/SpriteRenderer.h"
 #include "engine/video/SpriteShapeRenderer.h"
 #include "play/scenes/ObstacleShade.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 

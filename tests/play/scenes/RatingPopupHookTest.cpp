@@ -12,8 +12,8 @@
 #include "play/flow/GameManager.h"
 #include "play/scenes/GameScenes.h"
 #include "play/scenes/MainSceneBuilder.h"
-#include "shell/AfterGameUI.h"
-#include "shell/ShellHooks.h"
+#include "shell/aftergame/AfterGameUI.h"
+#include "shell/hooks/ShellHooks.h"
 #include "shell/rating/StarsPopup.h"
 
 using namespace ProjectNembra;

@@ -13,8 +13,8 @@
 #include "play/flow/Cameras.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/PlayHooks.h"
-#include "shell/Interface.h"
-#include "shell/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
+#include "shell/popups/Interface.h"
 
 class SceneTest : public PlayTest {
 protected:

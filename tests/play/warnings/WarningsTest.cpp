@@ -16,7 +16,7 @@
 #include "play/warnings/LongObstacleDetection.h"
 #include "play/warnings/ObstacleDetection.h"
 #include "play/warnings/ShortObstacleDetection.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 using engine::Engine;

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "kit/services/ScriptedBackEnd.h"
 #include "kit/services/ScriptedLaunchServices.h"
-#include "services/PF.h"
+#include "services/backend/PF.h"
 #include "shell/ShellFixture.h"
 #include "shell/launch/FirstScene.h"
 

@@ -8,9 +8,9 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "services/consent/DistributionControl.h"
-#include "shell/AlertDialog.h"
 #include "shell/launch/LaunchFixture.h"
 #include "shell/launch/SplashScene.h"
+#include "shell/popups/AlertDialog.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "shell/AlertDialog.h"
-#include "shell/LoadingIndicator.h"
 #include "shell/levels/body/BodyController.h"
 #include "shell/levels/body/CellView.h"
 #include "shell/levels/title/CellView.h"
 #include "shell/levels/title/TitleController.h"
-#include "themes/ColorPalette.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/LoadingIndicator.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 using namespace ProjectNembra::LevelLists;

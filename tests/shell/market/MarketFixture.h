@@ -15,7 +15,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/ListScroller.h"
 #include "kit/services/RecordingAnalytics.h"
-#include "shell/AlertDialog.h"
 #include "shell/market/MarketController.h"
 #include "shell/market/body/BodyController.h"
 #include "shell/market/body/CellView.h"
@@ -23,8 +22,9 @@
 #include "shell/market/panel/SkinEarnings.h"
 #include "shell/market/title/CellView.h"
 #include "shell/market/title/TitleController.h"
-#include "themes/ColorPalette.h"
-#include "themes/SceneStyleOrganizer.h"
+#include "shell/popups/AlertDialog.h"
+#include "themes/palettes/ColorPalette.h"
+#include "themes/styles/SceneStyleOrganizer.h"
 
 class MarketTest : public ShellTest {
 protected:

@@ -7,10 +7,10 @@
 #include "engine/video/RenderSystem.h"
 #include "engine/video/VideoSystem.h"
 #include "shell/ShellFixture.h"
-#include "shell/UIBuilder.h"
 #include "shell/oldviews/GameOverUI.h"
 #include "shell/oldviews/ScoreViewUI.h"
-#include "themes/ColorPalette.h"
+#include "shell/widgets/UIBuilder.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 

@@ -12,17 +12,17 @@
 #include "engine/video/ParticleSystem.h"
 #include "engine/video/PostEffects.h"
 #include "kit/services/ScriptedBackEnd.h"
-#include "services/PF.h"
-#include "shell/AlertDialog.h"
-#include "shell/CountDownExtension.h"
-#include "shell/LoadingIndicator.h"
-#include "shell/LoadingWithText.h"
+#include "services/backend/PF.h"
 #include "shell/ShellFixture.h"
 #include "shell/menu/MainMenuStyle.h"
 #include "shell/oldviews/GameOverUI.h"
 #include "shell/oldviews/ScoreViewEffect.h"
 #include "shell/oldviews/ScoreViewUI.h"
-#include "themes/ColorPalette.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/LoadingIndicator.h"
+#include "shell/popups/LoadingWithText.h"
+#include "shell/widgets/CountDownExtension.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 using ZelkoraAddOns::Database;

@@ -12,7 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/WorldReset.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 
 class LooksTest : public ::testing::Test {
 protected:

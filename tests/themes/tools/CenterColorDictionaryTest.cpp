@@ -1,5 +1,5 @@
 #include "ToolsFixture.h"
-#include "themes/ColorPalette.h"
+#include "themes/palettes/ColorPalette.h"
 #include "themes/tools/CenterColorDictionary.h"
 
 using namespace ProjectNembra;

@@ -5,7 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "shell/market/panel/FirstOpenAvatarSelect.h"
-#include "themes/SceneStyle.h"
+#include "themes/styles/SceneStyle.h"
 
 using namespace ProjectNembra;
 using ZelkoraAddOns::Database;
