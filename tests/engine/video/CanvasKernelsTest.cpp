@@ -63,8 +63,8 @@ TEST(CanvasKernels, ThePlainBlendGivesTheBilinearSpanOfAPlainRegion) {
             // Every column inside the quad: no edge coverage.
             const canvas::SpanEdges edges{0, n, 0, 0.5f, 0, 0.5f, 1, 1};
             auto sampled = before, blended = before;
-            canvas::BilinearSpanSse2(sampled.data(), 0, n, 0x14CCC, 0x18000, 0x0123, 0x0040, tex.data(), 4, 0, 4, 0, 4, 3,
-                                     3, k.tint, k.tint.IsIdentity(), k.alpha, edges);
+            canvas::BilinearSpanSse2(sampled.data(), 0, n, 0x14CCC, 0x18000, 0x0123, 0x0040, tex.data(), 4, 0, 4, 0, 4,
+                                     3, 3, k.tint, k.tint.IsIdentity(), k.alpha, edges);
             canvas::BlendSpanSse2(blended.data(), size_t(n), colour, k.alpha);
             EXPECT_EQ(blended, sampled) << std::hex << k.texel << " n=" << std::dec << n;
             auto dispatched = before;
@@ -121,8 +121,8 @@ TEST(CanvasKernels, APlainImageStretchedOverTheFrameLaysOneColourOverEveryPixel)
         frame.DrawImage(*square, quad, options);
         for (size_t i = 0; i < before.size(); ++i) {
             ASSERT_EQ(alone.Pixels()[i], colour) << i;
-            const uint32_t want = k.mode == BlendMode::Alpha ? pixel::Over(before[i], colour)
-                                                             : pixel::AddSaturate(before[i], colour);
+            const uint32_t want =
+                k.mode == BlendMode::Alpha ? pixel::Over(before[i], colour) : pixel::AddSaturate(before[i], colour);
             ASSERT_EQ(frame.Pixels()[i], want) << i;
         }
     }
