@@ -3,7 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/camera/Camera.h"
 #include "engine/platform/Engine.h"
@@ -13,6 +19,7 @@
 #include "engine/video/Material.h"
 #include "engine/video/ParticleSystem.h"
 #include "engine/video/PostEffects.h"
+#include "engine/video/PostProcessor.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/Sprite.h"
 #include "engine/video/SpriteRenderer.h"
@@ -127,5 +134,61 @@ void BM_RenderBlurredFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RenderBlurredFrame)->Unit(benchmark::kMillisecond);
+
+// The bloom alone over the level fixture's drawn world, the same frame each time.
+void BM_RenderBloom(benchmark::State& state) {
+    Engine::Shutdown();
+    HeadlessVideoSystem video;
+    RenderSystem render(video);
+    BuildLevelFixture();
+    Engine::RunFrames(60);
+    PostEffects& fx = *Camera::Main()->gameObject().GetComponent<PostEffects>();
+    fx.SetBloom(false);
+    render.DrawFrame();
+    fx.SetBloom(true);
+    Canvas& frame = video.Frame();
+    const std::vector<uint32_t> world(frame.Pixels(), frame.Pixels() + size_t(frame.Width()) * frame.Height());
+    PostProcessor post;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(frame.Pixels(), world.data(), world.size() * 4);
+        state.ResumeTiming();
+        post.Apply(frame, fx);
+        benchmark::DoNotOptimize(frame.Pixels()[0]);
+    }
+    KeepFrame(video, "bloom");
+    Engine::Shutdown();
+}
+BENCHMARK(BM_RenderBloom)->Unit(benchmark::kMillisecond);
+
+// The floor under any bloom of the frame: one pass that reads every pixel and one that adds
+// a constant colour to every pixel, on one thread.
+void BM_FloorBloomTwoFramePasses(benchmark::State& state) {
+    HeadlessVideoSystem video;
+    Canvas& frame = video.Frame();
+    frame.Clear({0.2f, 0.3f, 0.4f, 1});
+    const size_t n = size_t(frame.Width()) * frame.Height();
+    uint32_t* px = frame.Pixels();
+    for (auto _ : state) {
+#if defined(__SSE2__)
+        __m128i any = _mm_setzero_si128();
+        for (size_t i = 0; i + 4 <= n; i += 4)
+            any = _mm_max_epu8(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i)));
+        benchmark::DoNotOptimize(any);
+        const __m128i add = _mm_set1_epi32(0x00010101);
+        for (size_t i = 0; i + 4 <= n; i += 4) {
+            __m128i* p = reinterpret_cast<__m128i*>(px + i);
+            _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), add));
+        }
+#else
+        uint32_t any = 0;
+        for (size_t i = 0; i < n; ++i) any |= px[i];
+        benchmark::DoNotOptimize(any);
+        for (size_t i = 0; i < n; ++i) px[i] += 0x00010101u;
+#endif
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FloorBloomTwoFramePasses)->Unit(benchmark::kMillisecond);
 
 }  // namespace

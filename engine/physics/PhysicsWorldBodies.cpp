@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// Bodies registered or gone: a change of what FindBody may find.
+uint64_t g_bodyChanges = 0;
+
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
         case RigidbodyType2D::Dynamic: return b2_dynamicBody;
@@ -21,6 +24,7 @@ b2BodyType ToB2(RigidbodyType2D t) {
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     if (rb.registered_) return;
     rb.registered_ = true;
+    ++g_bodyChanges;
     rb.index_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&rb);
     CreateBody(rb);
@@ -69,6 +73,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     bodies_[i]->index_ = static_cast<int>(i);
     bodies_.pop_back();
     rb.registered_ = false;
+    ++g_bodyChanges;
     rb.index_ = -1;
     reattach_ = true;
 }
@@ -124,10 +129,20 @@ void PhysicsWorld::PrepareBody(const Rigidbody2D& rb) {
 }
 
 Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) {
-    for (const Transform* t = &c.transform(); t; t = t->Parent())
+    Collider2D& cache = const_cast<Collider2D&>(c);
+    const uint64_t parents = Transform::ParentChanges();
+    if (cache.foundAtParents_ == parents && cache.foundAtBodies_ == g_bodyChanges) return cache.foundBody_;
+    Rigidbody2D* found = nullptr;
+    for (const Transform* t = &c.transform(); t && !found; t = t->Parent())
         for (const auto& comp : t->gameObject().Components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->registered_) return rb;
-    return nullptr;
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->registered_) {
+                found = rb;
+                break;
+            }
+    cache.foundBody_ = found;
+    cache.foundAtParents_ = parents;
+    cache.foundAtBodies_ = g_bodyChanges;
+    return found;
 }
 
 }  // namespace engine

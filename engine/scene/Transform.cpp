@@ -42,6 +42,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 worldScale = LossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    ++parentChanges_;
     if (parent_) {
         parent_->children_.push_back(this);
         if (parent_->owner_->GetScene() != owner_->GetScene()) owner_->MoveToScene(*parent_->owner_->GetScene());

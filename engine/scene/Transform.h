@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation (degrees about the z axis) and scale of an object, relative to its
 // parent; world values are derived from the parent chain on demand.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -48,12 +49,16 @@ public:
     // Direct child by name.
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& other) const;
+    // Counts every change of parent anywhere, so that what is worked out from a chain of
+    // parents can be kept until the next change.
+    static uint64_t ParentChanges() { return parentChanges_; }
 
 private:
     friend class Object;
     friend class Scene;
     Object* owner_;
     Transform* parent_ = nullptr;
+    static inline uint64_t parentChanges_ = 0;
     std::vector<Transform*> children_;
     Vec3 localPosition_{};
     float localRotation_ = 0;

@@ -10,6 +10,21 @@
 namespace engine {
 using namespace canvas;
 
+namespace {
+
+// The one colour of every texel in [x0, x1] x [y0, y1] of a level, if they share one.
+bool PlainTexels(const Image::Level& lv, int x0, int x1, int y0, int y1, uint32_t& colour) {
+    colour = lv.pixels[size_t(y0) * lv.width + x0];
+    for (int y = y0; y <= y1; ++y) {
+        const uint32_t* row = lv.pixels + size_t(y) * lv.width;
+        for (int x = x0; x <= x1; ++x)
+            if (row[x] != colour) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Canvas::DrawImage(const Image& image, const Rect& destination, const ImageDrawOptions& options) {
     if (destination.Empty()) return;
     DrawImage(image, Affine2{destination.width, 0, 0, destination.height, destination.x, destination.y}, options);
@@ -94,6 +109,40 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
     // Half a pixel in unit-square terms across u and across v, for the edge coverage.
     const float gu = std::sqrt(inv.a * inv.a + inv.c * inv.c), gv = std::sqrt(inv.b * inv.b + inv.d * inv.d);
     const float eu = smoothEdges ? 0.5f * gu : 0.0f, ev = smoothEdges ? 0.5f * gv : 0.0f;
+
+    // When every texel the drawn pixels can sample is one colour (a plain square stretched
+    // over the screen), the bilinear mix gives exactly that colour: the fully covered
+    // columns take it tinted, as one constant, and only the anti-aliased edges are sampled.
+    // The texel box comes from the corner pixels of the drawn rows and columns, a texel
+    // wider on every side than the fixed-point steps can stray.
+    bool plain = false;
+    uint32_t plainColour = 0;
+    if (bilinear) {
+        float sMin = 1e30f, sMax = -1e30f, tMin = 1e30f, tMax = -1e30f;
+        for (const float px : {cx0 + 0.5f, cx1 - 0.5f})
+            for (const float py : {y0 + 0.5f, y1 - 0.5f}) {
+                const float s = s0 + dsdx * px + dsdy * py - 0.5f, tt = t0 + dtdx * px + dtdy * py - 0.5f;
+                sMin = std::min(sMin, s);
+                sMax = std::max(sMax, s);
+                tMin = std::min(tMin, tt);
+                tMax = std::max(tMax, tt);
+            }
+        constexpr float kNear = 20000.0f;
+        if (sMin > -kNear && sMax < kNear && tMin > -kNear && tMax < kNear) {
+            const int bx0 = std::clamp(FloorInt(sMin) - 1, rx0, rx1 - 1),
+                      bx1 = std::clamp(FloorInt(sMax) + 2, rx0, rx1 - 1);
+            const int by0 = std::clamp(FloorInt(tMin) - 1, ry0, ry1 - 1),
+                      by1 = std::clamp(FloorInt(tMax) + 2, ry0, ry1 - 1);
+            uint32_t texel = 0;
+            if (PlainTexels(lv, bx0, bx1, by0, by1, texel)) {
+                plain = true;
+                plainColour = plainTint ? texel : pixel::Apply(texel, tint);
+            }
+        }
+    }
+    // A clear colour (a cover faded out) leaves every pixel as it was, edges included.
+    if (plain && plainColour == 0) return;
+
     for (int y = y0; y < y1; ++y) {
         const float py = y + 0.5f;
         const float uRow = inv.c * py + inv.tx, vRow = inv.d * py + inv.ty;
@@ -139,6 +188,22 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
         const int32_t dfs = static_cast<int32_t>(std::clamp(dsdx, -kLimit, kLimit) * kFix);
         const int32_t dft = static_cast<int32_t>(std::clamp(dtdx, -kLimit, kLimit) * kFix);
 #if defined(__SSE2__)
+        if (bilinear && plain) {
+            const int a = std::clamp(inS, xs, xe), b = std::clamp(inE, a, xe);
+            if (xs < a)
+                BilinearSpan(row, xs, a, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint,
+                             plainTint, alpha, spanEdges);
+            BlendSpan(row + a, size_t(b - a), plainColour, alpha);
+            if (b < xe) {
+                // The position b - xs columns on, wrapping as the steps do.
+                const uint32_t k = static_cast<uint32_t>(b - xs);
+                const int32_t fsB = static_cast<int32_t>(static_cast<uint32_t>(fs) + k * static_cast<uint32_t>(dfs));
+                const int32_t ftB = static_cast<int32_t>(static_cast<uint32_t>(ft) + k * static_cast<uint32_t>(dft));
+                BilinearSpan(row, b, xe, fsB, ftB, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint,
+                             plainTint, alpha, spanEdges);
+            }
+            continue;
+        }
         if (bilinear) {
             BilinearSpan(row, xs, xe, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint, plainTint,
                          alpha, spanEdges);

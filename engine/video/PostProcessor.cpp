@@ -62,6 +62,50 @@ void BoxPass(const float* src, float* dst, int n, int stride, int radius) {
     }
 }
 
+#if defined(__SSE2__)
+// BoxPass on R rows at once (rows `rowStride` floats apart in src and in dst), the three
+// channels of a pixel side by side in one register. Each lane makes the sums BoxPass makes
+// for its row and channel, in the same order; the rows' sums are independent chains, so the
+// processor works on them together instead of waiting on one.
+template <int R>
+void BoxPassRows(const float* src, float* dst, int n, size_t rowStride, int radius) {
+    const float k = 1.0f / static_cast<float>(2 * radius + 1);
+    auto load3 = [](const float* p) {
+        return _mm_movelh_ps(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                             _mm_load_ss(p + 2));
+    };
+    __m128 sum[R];
+#pragma GCC unroll 4
+    for (int j = 0; j < R; ++j) sum[j] = _mm_setzero_ps();
+    for (int i = -radius; i <= radius; ++i) {
+        const size_t at = size_t(std::clamp(i, 0, n - 1)) * 3;
+#pragma GCC unroll 4
+        for (int j = 0; j < R; ++j) sum[j] = _mm_add_ps(sum[j], load3(src + j * rowStride + at));
+    }
+    const __m128 kv = _mm_set1_ps(k);
+    for (int i = 0; i < n; ++i) {
+        const int in = i + radius + 1, out = i - radius;
+        const size_t a = size_t(in < n ? in : n - 1) * 3, b = size_t(out >= 0 ? out : 0) * 3;
+        // Four floats are stored where there is room: the fourth is the next pixel's first
+        // channel, written in its own turn.
+        const bool last = i + 1 == n;
+#pragma GCC unroll 4
+        for (int j = 0; j < R; ++j) {
+            float* d = dst + j * rowStride + size_t(i) * 3;
+            const __m128 v = _mm_mul_ps(sum[j], kv);
+            if (!last) {
+                _mm_storeu_ps(d, v);
+            } else {
+                _mm_storel_pi(reinterpret_cast<__m64*>(d), v);
+                _mm_store_ss(d + 2, _mm_movehl_ps(v, v));
+            }
+            const float* row = src + j * rowStride;
+            sum[j] = _mm_add_ps(sum[j], _mm_sub_ps(load3(row + a), load3(row + b)));
+        }
+    }
+}
+#endif
+
 // The same running-sum box blur down the columns [e0, e1) (floats) of a rows x stride
 // buffer, all columns of a row at once: each column sees exactly the sums BoxPass would
 // make, in the same order, while the rows are read one after the other.
@@ -161,7 +205,24 @@ void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) 
     // nothing but the row, so all three run on it at once.
     thread_local std::vector<float> tmp;
     tmp.resize(size_t(qw_) * 3);
-    for (int y = rowBegin; y < rowEnd; ++y) {
+    int y = rowBegin;
+#if defined(__SSE2__)
+    constexpr int kRows = 4;
+    if (r > 0 && qw_ > 1) {
+        // Four rows at a time, each row's passes exactly as below.
+        thread_local std::vector<float> tmp4;
+        tmp4.resize(size_t(qw_) * 3 * kRows);
+        const size_t stride = size_t(qw_) * 3;
+        for (; y + kRows <= rowEnd; y += kRows) {
+            float* rows = buf + size_t(y) * stride;
+            BoxPassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
+            BoxPassRows<kRows>(tmp4.data(), rows, qw_, stride, r);
+            BoxPassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
+            std::copy(tmp4.begin(), tmp4.end(), rows);
+        }
+    }
+#endif
+    for (; y < rowEnd; ++y) {
         float* row = buf + size_t(y) * qw_ * 3;
         BoxPass(row, tmp.data(), qw_, 3, r);
         BoxPass(tmp.data(), row, qw_, 3, r);

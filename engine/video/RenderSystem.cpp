@@ -106,9 +106,10 @@ void RenderSystem::DrawFrame() {
             view.Clear(background);
         };
         // When the first renderers draw in bands, each band is cleared just before, while
-        // its pixels are at hand anyway.
-        bool cleared = false;
-        if (order.empty() || !order[0]->DrawsInParallel() || bands == 1) {
+        // its pixels are at hand anyway. A first renderer that paints every pixel opaquely
+        // (a full-screen background) stands in for the clear.
+        bool cleared = !order.empty() && order[0]->CoversCanvas(frame);
+        if (!cleared && (order.empty() || !order[0]->DrawsInParallel() || bands == 1)) {
             ParallelFor::Run(bands, [&](int band) {
                 clearBand(frame.Height() * band / bands, frame.Height() * (band + 1) / bands);
             });

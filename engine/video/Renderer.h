@@ -52,6 +52,10 @@ public:
     // threads at once, each with its own canvas. Renderers that fill caches while they draw
     // keep the default and are drawn on the main thread, in their place in the order.
     virtual bool DrawsInParallel() const { return false; }
+    // True when Draw, with the canvas's transform and the whole canvas as its clip, gives
+    // every pixel an opaque colour whatever was there before (a full-screen background), so
+    // that the frame need not be cleared under it.
+    virtual bool CoversCanvas(const Canvas& /*canvas*/) const { return false; }
 
     // The object's local-to-world map (position, rotation, scale of the hierarchy).
     Affine2 LocalToWorld() const;

@@ -20,6 +20,30 @@ Rect SpriteRenderer::WorldBounds() const {
     return Rect::FromMinMax(mn, mx);
 }
 
+bool SpriteRenderer::CoversCanvas(const Canvas& canvas) const {
+    if (!sprite_ || !sprite_->Texture() || GetBlendMode() != BlendMode::Alpha) return false;
+    if (!((color_ * MaterialTint()).a > 0)) return false;
+    const auto& m = SharedMaterial();
+    if (!m || !m->HasColor("_ColorFrom") || !m->HasColor("_ColorTo")) return false;
+    // Both ends of the gradient opaque: every colour between is too.
+    if (!((m->GetColor("_ColorFrom") * color_).a >= 1.0f) || !((m->GetColor("_ColorTo") * color_).a >= 1.0f))
+        return false;
+    // The quad in frame pixels holds the canvas grown by a pixel on every side, so each
+    // pixel is fully covered.
+    const Affine2 f = canvas.Transform() * LocalToWorld() * sprite_->LocalQuad();
+    const Vec2 q[4] = {f.Apply({0, 0}), f.Apply({1, 0}), f.Apply({1, 1}), f.Apply({0, 1})};
+    const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
+    const Vec2 corners[4] = {{-1, -1}, {w + 1, -1}, {w + 1, h + 1}, {-1, h + 1}};
+    auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const float turn = cross(q[1] - q[0], q[2] - q[1]) > 0 ? 1.0f : -1.0f;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = q[i], b = q[(i + 1) % 4];
+        for (const Vec2& c : corners)
+            if (!(turn * cross(b - a, c - a) > 0)) return false;
+    }
+    return true;
+}
+
 void SpriteRenderer::Draw(Canvas& canvas) {
     if (!sprite_ || !sprite_->Texture()) return;
     const Color tint = color_ * MaterialTint();

@@ -29,6 +29,8 @@ public:
 
     void Draw(Canvas& canvas) override;
     bool DrawsInParallel() const override { return true; }
+    // An opaque gradient background whose rectangle reaches past every side of the canvas.
+    bool CoversCanvas(const Canvas& canvas) const override;
 
 private:
     std::shared_ptr<Sprite> sprite_;

@@ -60,6 +60,8 @@ public:
     // Brings the mass of one body up to date.
     void PrepareBody(const Rigidbody2D& rb);
     // The nearest body on the collider's object or its parents; null for none.
+    // The first registered Rigidbody2D on the collider's object or above it; kept on the
+    // collider until a parent changes anywhere or a body is registered or leaves.
     static Rigidbody2D* FindBody(const Collider2D& c);
 
     // Builds what is pending and, when full, syncs every moved object.

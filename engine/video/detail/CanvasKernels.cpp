@@ -170,6 +170,30 @@ __attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int 
     }
 }
 
+// A plain colour over eight pixels at a time: the blend of SpanHalf with nothing sampled.
+__attribute__((target("avx2"))) void BlendSpanAvx2(uint32_t* p, size_t n, uint32_t c, bool alpha) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i colour = _mm256_set1_epi32(static_cast<int>(c));
+    const __m256i col16 = _mm256_unpacklo_epi8(colour, zero);
+    const uint32_t a = c >> 24;
+    const __m256i f = _mm256_set1_epi16(static_cast<short>(256 - (a + (a >> 7))));
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i* out = reinterpret_cast<__m256i*>(p + i);
+        const __m256i dst = _mm256_loadu_si256(out);
+        if (!alpha) {
+            _mm256_storeu_si256(out, _mm256_adds_epu8(colour, dst));
+            continue;
+        }
+        const __m256i lo =
+            _mm256_add_epi16(col16, _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), f), 8));
+        const __m256i hi =
+            _mm256_add_epi16(col16, _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), f), 8));
+        _mm256_storeu_si256(out, _mm256_packus_epi16(lo, hi));
+    }
+    if (i < n) BlendSpanSse2(p + i, n - i, c, alpha);
+}
+
 namespace {
 #endif
 
@@ -245,6 +269,36 @@ void BilinearSpanSse2(uint32_t* row, int x, int xe, int32_t fs, int32_t ft, int3
     }
 }
 #endif
+
+// A plain colour over the pixels, four at a time and then one by one, with the blend of
+// BilinearSpanSse2.
+void BlendSpanSse2(uint32_t* p, size_t n, uint32_t c, bool alpha) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(c));
+    const __m128i col16 = _mm_unpacklo_epi8(colour, zero);
+    const uint32_t a = c >> 24;
+    const __m128i f = _mm_set1_epi16(static_cast<short>(256 - (a + (a >> 7))));
+    auto over = [&](__m128i d16) { return _mm_add_epi16(col16, _mm_srli_epi16(_mm_mullo_epi16(d16, f), 8)); };
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i* out = reinterpret_cast<__m128i*>(p + i);
+        const __m128i dst = _mm_loadu_si128(out);
+        if (alpha)
+            _mm_storeu_si128(out,
+                             _mm_packus_epi16(over(_mm_unpacklo_epi8(dst, zero)), over(_mm_unpackhi_epi8(dst, zero))));
+        else _mm_storeu_si128(out, _mm_adds_epu8(colour, dst));
+    }
+    for (; i < n; ++i) {
+        const __m128i dst = _mm_cvtsi32_si128(static_cast<int>(p[i]));
+        const __m128i r =
+            alpha ? _mm_packus_epi16(over(_mm_unpacklo_epi8(dst, zero)), zero) : _mm_adds_epu8(colour, dst);
+        p[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(r));
+    }
+#else
+    for (size_t i = 0; i < n; ++i) p[i] = alpha ? pixel::Over(p[i], c) : pixel::AddSaturate(p[i], c);
+#endif
+}
 
 // n copies of v from p on.
 void Fill32(uint32_t* p, size_t n, uint32_t v) {

@@ -21,6 +21,28 @@ namespace engine::canvas {
 // n copies of v from p on.
 void Fill32(uint32_t* p, size_t n, uint32_t v);
 
+// One premultiplied colour laid over n pixels from p on, as the image paths lay a sampled
+// colour: over the pixel (alpha) or added to it with saturation, in the same 16-bit lanes,
+// so that a plain region gives the pixels its bilinear span would.
+void BlendSpanSse2(uint32_t* p, size_t n, uint32_t c, bool alpha);
+#if defined(NEMBRA_CANVAS_AVX2)
+__attribute__((target("avx2"))) void BlendSpanAvx2(uint32_t* p, size_t n, uint32_t c, bool alpha);
+#endif
+inline void BlendSpan(uint32_t* p, size_t n, uint32_t c, bool alpha) {
+    if (c == 0) return;  // clear over anything, or added to it, changes nothing
+    if (alpha && (c >> 24) == 255) {
+        Fill32(p, n, c);
+        return;
+    }
+#if defined(NEMBRA_CANVAS_AVX2)
+    if (n >= 8 && CpuHasAvx2()) {
+        BlendSpanAvx2(p, n, c, alpha);
+        return;
+    }
+#endif
+    BlendSpanSse2(p, n, c, alpha);
+}
+
 // The first index in [j, limit) whose cell is not zero, or limit.
 inline int SkipZeros(const float* acc, int j, int limit) {
 #if defined(__SSE2__)

@@ -361,6 +361,30 @@ TEST_F(PhysicsTest, CollidersFollowTheBodyThatArrivesOrLeaves) {
     EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), circle);  // standing where the body left it
 }
 
+TEST_F(PhysicsTest, ACollidersBodyFollowsItsParentsAsTheyChange) {
+    Object* ship = Make("ship", {0, 0});
+    auto* shipBody = Body(ship, RigidbodyType2D::Kinematic);
+    Object* boat = Make("boat", {3, 0});
+    auto* boatBody = Body(boat, RigidbodyType2D::Kinematic);
+    Object* crate = Make("crate", {0, 0});
+    auto* box = crate->AddComponent<BoxCollider2D>();
+    Steps(1);
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    crate->transform().SetParent(&ship->transform());
+    EXPECT_EQ(box->AttachedRigidbody(), shipBody);
+    Steps(1);
+    // A move higher up the chain counts too.
+    ship->transform().SetParent(&boat->transform());
+    EXPECT_EQ(box->AttachedRigidbody(), shipBody);
+    Object::Destroy(shipBody);
+    Steps(1);
+    EXPECT_EQ(box->AttachedRigidbody(), boatBody);
+    crate->transform().SetParent(nullptr);
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    auto* own = Body(crate, RigidbodyType2D::Dynamic);
+    EXPECT_EQ(box->AttachedRigidbody(), own);
+}
+
 TEST_F(PhysicsTest, StayArrivesOncePerPhysicsStepWhateverTheFrameRate) {
     Object* zone = Make("zone", {0, 0});
     zone->AddComponent<CircleCollider2D>(1.0f)->SetIsTrigger(true);

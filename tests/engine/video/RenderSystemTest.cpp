@@ -220,6 +220,44 @@ TEST_F(RenderTest, GradientMaterialPaintsTheSpriteFromBottomToTop) {
     EXPECT_GT(At({0, 4.8f}).b, 0.95f);
 }
 
+TEST_F(RenderTest, AnOpaqueFullScreenBackgroundStandsInForTheClear) {
+    // The view is 10 units high and 5.6 wide.
+    struct Case {
+        Vec2 scale;
+        float turn, fromAlpha;
+        BlendMode mode;
+        bool covers;
+    };
+    const Case cases[] = {
+        {{20, 20}, 0, 1, BlendMode::Alpha, true},     {{12, 10.5f}, 0, 1, BlendMode::Alpha, true},
+        {{30, 30}, 45, 1, BlendMode::Alpha, true},    {{5, 20}, 0, 1, BlendMode::Alpha, false},  // the sides show
+        {{20, 20}, 0, 0.9f, BlendMode::Alpha, false}, {{20, 20}, 0, 1, BlendMode::Additive, false},
+    };
+    camera->SetBackgroundColor({1, 0, 0, 1});
+    for (const Case& k : cases) {
+        auto* bg = AddSprite({0, 0}, Color::White(), -1);
+        bg->transform().SetLocalScale({k.scale.x, k.scale.y, 1});
+        bg->transform().SetLocalRotation(k.turn);
+        bg->SetBlendMode(k.mode);
+        auto mat = Material::Create();
+        mat->SetColor("_ColorFrom", {0, 0.2f, 0.4f, k.fromAlpha});
+        mat->SetColor("_ColorTo", {0.1f, 0.5f, 0.2f, 1});
+        bg->SetSharedMaterial(mat);
+        auto* over = AddSprite({1, 1}, {1, 1, 1, 0.5f});
+        video.Frame().Clear({0, 1, 0, 1});  // what a frame before left behind
+        render.DrawFrame();
+        Canvas expected(108, 192);
+        expected.Clear({1, 0, 0, 1});
+        expected.SetTransform(RenderSystem::WorldToFrame(*camera, expected));
+        EXPECT_EQ(bg->CoversCanvas(expected), k.covers) << k.scale.x << " " << k.turn;
+        for (Renderer* r : RenderSystem::SortedRenderers()) r->Draw(expected);
+        const Canvas& got = video.Frame();
+        for (int i = 0; i < 108 * 192; ++i) ASSERT_EQ(got.Pixels()[i], expected.Pixels()[i]) << i;
+        bg->gameObject().SetActive(false);
+        over->gameObject().SetActive(false);
+    }
+}
+
 TEST_F(RenderTest, BandsDrawnInParallelMatchOneCanvasDrawnInOrder) {
     for (int i = 0; i < 30; ++i) {
         auto* r = AddSprite({-2.0f + 0.15f * i, -4.0f + 0.27f * i}, {i / 30.0f, 1 - i / 30.0f, 0.5f, 0.6f}, i % 3,

@@ -1,0 +1,142 @@
+// The canvas's inner loops: the plain-colour blend gives what the bilinear span gives over
+// a region of one colour, its SSE2 and AVX2 paths agree, and a plain image stretched over a
+// frame lays exactly one colour over every pixel it covers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/video/Canvas.h"
+#include "engine/video/Image.h"
+#include "engine/video/PixelOps.h"
+#include "engine/video/detail/CanvasKernels.h"
+
+using namespace engine;
+
+namespace {
+
+// Premultiplied pixels of every kind: opaque, translucent, clear.
+std::vector<uint32_t> Scrambled(size_t n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint32_t> p(n);
+    for (uint32_t& v : p) {
+        const uint32_t a = rng() % 4 == 0 ? 255 : rng() % 256;
+        auto ch = [&] { return a == 0 ? 0u : rng() % (a + 1); };
+        v = (a << 24) | (ch() << 16) | (ch() << 8) | ch();
+    }
+    return p;
+}
+
+bool MachineHasAvx2() {
+#if defined(NEMBRA_CANVAS_AVX2)
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}
+
+struct BlendCase {
+    uint32_t texel;
+    pixel::Tint tint;
+    bool alpha;
+};
+
+const BlendCase kBlendCases[] = {
+    {0xFFFFFFFFu, {}, true},                     // opaque white
+    {0xFFFFFFFFu, {115, 30, 70, 110}, true},     // a translucent cover
+    {0xFFFFFFFFu, {2, 1, 2, 2}, true},           // almost faded out
+    {0x80402010u, {}, true},                     // a translucent texel
+    {0xC0C08040u, {200, 150, 100, 50}, false},   // added
+    {0xFFFFFFFFu, {256, 256, 256, 256}, false},  // added white saturates
+};
+
+}  // namespace
+
+#if defined(__SSE2__)
+TEST(CanvasKernels, ThePlainBlendGivesTheBilinearSpanOfAPlainRegion) {
+    for (const BlendCase& k : kBlendCases) {
+        const std::vector<uint32_t> tex(16, k.texel);  // 4 x 4 texels of one colour
+        const uint32_t colour = k.tint.IsIdentity() ? k.texel : pixel::Apply(k.texel, k.tint);
+        for (int n : {1, 3, 4, 7, 8, 9, 31, 64}) {
+            const std::vector<uint32_t> before = Scrambled(size_t(n), unsigned(n));
+            // Every column inside the quad: no edge coverage.
+            const canvas::SpanEdges edges{0, n, 0, 0.5f, 0, 0.5f, 1, 1};
+            auto sampled = before, blended = before;
+            canvas::BilinearSpanSse2(sampled.data(), 0, n, 0x14CCC, 0x18000, 0x0123, 0x0040, tex.data(), 4, 0, 4, 0, 4,
+                                     3, 3, k.tint, k.tint.IsIdentity(), k.alpha, edges);
+            canvas::BlendSpanSse2(blended.data(), size_t(n), colour, k.alpha);
+            EXPECT_EQ(blended, sampled) << std::hex << k.texel << " n=" << std::dec << n;
+            auto dispatched = before;
+            canvas::BlendSpan(dispatched.data(), size_t(n), colour, k.alpha);
+            EXPECT_EQ(dispatched, sampled) << std::hex << k.texel << " n=" << std::dec << n;
+        }
+    }
+}
+#endif
+
+#if defined(NEMBRA_CANVAS_AVX2)
+TEST(CanvasKernels, ThePlainBlendsAvx2PathGivesItsSse2Pixels) {
+    if (!MachineHasAvx2()) GTEST_SKIP() << "no AVX2 here";
+    for (const BlendCase& k : kBlendCases) {
+        const uint32_t colour = k.tint.IsIdentity() ? k.texel : pixel::Apply(k.texel, k.tint);
+        for (int n : {8, 9, 15, 16, 33, 100}) {
+            const std::vector<uint32_t> before = Scrambled(size_t(n), unsigned(7 * n));
+            auto sse = before, avx = before;
+            canvas::BlendSpanSse2(sse.data(), size_t(n), colour, k.alpha);
+            canvas::BlendSpanAvx2(avx.data(), size_t(n), colour, k.alpha);
+            EXPECT_EQ(avx, sse) << std::hex << k.texel << " n=" << std::dec << n;
+        }
+    }
+}
+#endif
+
+TEST(CanvasKernels, APlainImageStretchedOverTheFrameLaysOneColourOverEveryPixel) {
+    struct Case {
+        Color tint;
+        BlendMode mode;
+        float turn;
+    };
+    const Case cases[] = {
+        {{0.2f, 0.5f, 0.9f, 0.45f}, BlendMode::Alpha, 0},
+        {{1, 1, 1, 0.8f}, BlendMode::Alpha, 30},
+        {{0.7f, 0.3f, 0.1f, 0.6f}, BlendMode::Additive, 0},
+        {{1, 1, 1, 1}, BlendMode::Alpha, 10},
+    };
+    auto square = Image::Create(16, 16);
+    square->Fill(Color::White());
+    for (const Case& k : cases) {
+        // The square reaches far past every side, as a full-screen cover does.
+        const Affine2 quad = Affine2::TRS({32, 24}, k.turn, {2000, 2000}) * Affine2{1, 0, 0, 1, -0.5f, -0.5f};
+        ImageDrawOptions options;
+        options.tint = k.tint;
+        Canvas alone(64, 48);
+        alone.SetBlendMode(k.mode);
+        alone.DrawImage(*square, quad, options);
+        const uint32_t colour = alone.Pixels()[0];
+        Canvas frame(64, 48);
+        const std::vector<uint32_t> before = Scrambled(64 * 48, 3);
+        std::copy(before.begin(), before.end(), frame.Pixels());
+        frame.SetBlendMode(k.mode);
+        frame.DrawImage(*square, quad, options);
+        for (size_t i = 0; i < before.size(); ++i) {
+            ASSERT_EQ(alone.Pixels()[i], colour) << i;
+            const uint32_t want =
+                k.mode == BlendMode::Alpha ? pixel::Over(before[i], colour) : pixel::AddSaturate(before[i], colour);
+            ASSERT_EQ(frame.Pixels()[i], want) << i;
+        }
+    }
+}
+
+TEST(CanvasKernels, ACoverFadedBelowOneLevelLeavesTheFrameAsItWas) {
+    auto square = Image::Create(16, 16);
+    square->Fill(Color::White());
+    Canvas frame(40, 30);
+    const std::vector<uint32_t> before = Scrambled(40 * 30, 5);
+    std::copy(before.begin(), before.end(), frame.Pixels());
+    ImageDrawOptions options;
+    options.tint = {0.1f, 0.1f, 0.1f, 0.003f};
+    // Its edges cross the frame too.
+    frame.DrawImage(*square, Rect{-5, 10, 30, 40}, options);
+    EXPECT_EQ(std::vector<uint32_t>(frame.Pixels(), frame.Pixels() + before.size()), before);
+}
