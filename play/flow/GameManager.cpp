@@ -36,6 +36,10 @@
 #include "services/store/Purchaser.h"
 #include "shell/aftergame/AfterGameUI.h"
 #include "shell/hooks/ShellHooks.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/Interface.h"
+#include "shell/popups/LoadingIndicator.h"
+#include "shell/popups/LoadingWithText.h"
 #include "themes/palettes/ColorPalette.h"
 #include "themes/palettes/PaletteChoice.h"
 #include "themes/styles/SceneStyle.h"
@@ -99,6 +103,28 @@ void GameManager::WireHooks() {
         engine::Services::Games().ReportScore(leaderboard, score, std::move(done));
     };
     ShellHooks::Get20LivesForGameOverUI = [] { Purchaser::Get20LivesForGameOverUI(); };
+    Purchaser::popups.ShowErrorAlert = [](const std::string& title, const std::string& text, const std::string& button,
+                                          std::function<void()> pressed) {
+        AlertDialog* alert = Interface::Alert.Get();
+        if (!alert) return false;
+        alert->Show(AlertType::Error, title, text, button, std::move(pressed));
+        return true;
+    };
+    Purchaser::popups.HideAlert = [] {
+        if (AlertDialog* alert = Interface::Alert.Get()) alert->Hide();
+    };
+    Purchaser::popups.ShowSpinner = [] {
+        if (LoadingIndicator* spinner = Interface::Indicator.Get()) spinner->Show();
+    };
+    Purchaser::popups.HideSpinner = [] {
+        if (LoadingIndicator* spinner = Interface::Indicator.Get()) spinner->Hide();
+    };
+    Purchaser::popups.ShowWait = [](const std::string& title, const std::string& text) {
+        if (LoadingWithText* wait = Interface::PopUp.Get()) wait->Show(title, text);
+    };
+    Purchaser::popups.HideWait = [] {
+        if (LoadingWithText* wait = Interface::PopUp.Get()) wait->Hide();
+    };
     Purchaser::AfterGamePurchased = [](bool success) {
         if (AfterGameUI* view = Gaming::AfterGameView.Get()) view->OnPurchased(success);
     };
@@ -111,6 +137,7 @@ void GameManager::Start() {
     PrepareLevelScene(false, nullptr, -1);
     RefreshGift();
     Ads::Initialize();
+    Purchaser::Wake();
     Analytics::LogScreenView("Main Menu View", "Main Menu View");
 }
 

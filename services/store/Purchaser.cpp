@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "core/device/Addons.h"
 #include "core/store/Database.h"
 #include "engine/platform/Log.h"
 #include "engine/services/Services.h"
+#include "engine/tween/Tween.h"
 #include "services/backend/PF.h"
 
 namespace ProjectNembra {
@@ -13,8 +15,6 @@ using ZelkoraAddOns::Database;
 namespace {
 constexpr std::int32_t kLivesPerPurchase = 20;
 bool initializing = false;
-// A product asked for while the store was not ready; bought once it is.
-std::string waiting;
 // Bumped by Reset so that answers to requests made before it are dropped.
 std::uint64_t generation = 0;
 
@@ -37,11 +37,31 @@ void Purchaser::InitializePurchasing() {
     });
 }
 
-void Purchaser::BuyProductID(const std::string& productId) {
+void Purchaser::Wake() {
+    if (ZelkoraAddOns::Addons::IsConnected() && !IsInitialized()) InitializePurchasing();
+}
+
+void Purchaser::BuyProductID(const std::string& productId) { Buy(productId, true); }
+
+void Purchaser::Buy(const std::string& productId, bool mayRetry) {
     if (!IsInitialized()) {
-        engine::Log::Info("Store: ", productId, " cannot be bought yet, the store is not initialised.");
-        waiting = productId;
+        engine::Log::Info("Store: ", productId.substr(0, 40), " cannot be bought yet, the store is not initialised.");
         InitializePurchasing();
+        if (!popups.ShowErrorAlert) return;
+        // OKAY retries once: a store that stays out of reach must not hold the player in a
+        // loop of alerts, so the alert of the retry only closes.
+        const std::uint64_t asked = generation;
+        popups.ShowErrorAlert("TRY AGAIN!", "Please try again, the store is not initialized.", "OKAY",
+                              [productId, asked, mayRetry] {
+                                  if (popups.HideAlert) popups.HideAlert();
+                                  if (!mayRetry) return;
+                                  if (popups.ShowSpinner) popups.ShowSpinner();
+                                  engine::Tween::DelayedCall(kRetrySeconds, [productId, asked] {
+                                      if (asked != generation) return;
+                                      if (popups.HideSpinner) popups.HideSpinner();
+                                      Buy(productId, false);
+                                  });
+                              });
         return;
     }
     if (productId != reborn20) {
@@ -58,22 +78,28 @@ void Purchaser::BuyProductID(const std::string& productId) {
     });
 }
 
+void Purchaser::Buy20LivesClick() {
+    if (ZelkoraAddOns::Addons::IsConnected()) {
+        if (popups.ShowWait) popups.ShowWait("Please wait", "We are preparing...");
+        BuyProductID(reborn20);
+        return;
+    }
+    if (popups.ShowErrorAlert) {
+        popups.ShowErrorAlert("Internet?", "You don't have a internet connection.", "OKAY", [] {
+            if (popups.HideAlert) popups.HideAlert();
+        });
+    }
+}
+
 void Purchaser::Get20LivesForGameOverUI() {
     _purchaseKey = "get20Lives";
     BuyProductID(reborn20);
 }
 
-void Purchaser::OnInitialized(engine::StoreService& controller) {
-    m_StoreController = &controller;
-    if (waiting.empty()) return;
-    const std::string productId = waiting;
-    waiting.clear();
-    BuyProductID(productId);
-}
+void Purchaser::OnInitialized(engine::StoreService& controller) { m_StoreController = &controller; }
 
 void Purchaser::OnInitializeFailed(const std::string& error) {
     engine::Log::Info("Store: initialisation failed: ", error);
-    waiting.clear();
     TellView(false);
 }
 
@@ -82,6 +108,7 @@ void Purchaser::ProcessPurchase(const std::string& productId) {
         engine::Log::Info("Store: a purchase of an unknown product \"", productId.substr(0, 40), "\" is ignored.");
         return;
     }
+    if (popups.HideWait) popups.HideWait();
     engine::Log::Error("reborn20 purchased.");
     Database::SetTotalLives(Database::TotalLives() + kLivesPerPurchase);
     TellView(true);
@@ -91,16 +118,17 @@ void Purchaser::ProcessPurchase(const std::string& productId) {
 
 void Purchaser::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
     engine::Log::Info("Store: the purchase of ", productId.substr(0, 40), " failed: ", reason);
+    if (popups.HideWait) popups.HideWait();
     TellView(false);
 }
 
 void Purchaser::Reset() {
     m_StoreController = nullptr;
     initializing = false;
-    waiting.clear();
     ++generation;
     _purchaseKey.clear();
     AfterGamePurchased = nullptr;
+    popups = Popups{};
 }
 
 }  // namespace ProjectNembra

@@ -87,9 +87,13 @@ TEST_P(OutOfLives, AFailedOfferStillLeavesSkipAndPlay) {
     ASSERT_TRUE(view && view->offerView->ActiveInHierarchy()) << "no offer";
     if (c.offerButton) {
         ASSERT_TRUE(PilotRun::Press(c.offerButton, 5)) << Buttons();
-        engine::Engine::RunSeconds(0.5f);
-        // A failure the player is told of comes in an alert; it closes with its button.
-        if (AlertDialog* alert = Interface::Alert.Get(); alert && alert->isVisible) {
+        // A failure the player is told of comes in an alert; it closes with its button, which
+        // may try once more (a store not ready) and then tell again.
+        for (int round = 0; round < 3; ++round) {
+            engine::Engine::RunSeconds(round == 0 ? 0.5f : 3.5f);
+            AlertDialog* alert = Interface::Alert.Get();
+            if (!alert || !alert->isVisible) break;
+            ASSERT_LT(round, 2) << "the alert keeps coming back";
             ASSERT_TRUE(PilotRun::Press("OKAY", 5)) << Buttons();
         }
         EXPECT_EQ(Database::TotalLives(), 0);

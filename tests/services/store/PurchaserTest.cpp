@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/platform/MainThread.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
+#include "engine/services/Device.h"
 #include "engine/services/Services.h"
 #include "kit/TestDataDir.h"
 #include "kit/services/ScriptedStoreService.h"
@@ -47,6 +49,7 @@ protected:
         engine::Services::Reset();
         engine::Settings::Clear();
         engine::Paths::Reset();
+        engine::Device::ResetOverrides();
         Database::ClearCache();
     }
     void ConnectStore() {
@@ -129,14 +132,121 @@ TEST_F(PurchaserTest, AStoreThatFailsToStartTellsTheWaitingViewFalseOnce) {
     EXPECT_EQ(Database::TotalLives(), 0);
 }
 
-TEST_F(PurchaserTest, APurchaseAskedForWhileConnectingGoesOnOnceTheStoreIsReady) {
+// The pop-ups the purchase shows, recorded in order; OKAY is pressed by the test.
+class StorePopupsTest : public PurchaserTest {
+protected:
+    std::vector<std::string> shown;
+    std::function<void()> okay;
+    bool alertRegistered = true;
+
+    void SetUp() override {
+        PurchaserTest::SetUp();
+        auto& p = Purchaser::popups;
+        p.ShowErrorAlert = [this](const std::string& title, const std::string& text, const std::string& button,
+                                  std::function<void()> pressed) {
+            if (!alertRegistered) return false;
+            shown.push_back("alert " + title + " | " + text + " | " + button);
+            okay = std::move(pressed);
+            return true;
+        };
+        p.HideAlert = [this] { shown.push_back("hide alert"); };
+        p.ShowSpinner = [this] { shown.push_back("spinner"); };
+        p.HideSpinner = [this] { shown.push_back("hide spinner"); };
+        p.ShowWait = [this](const std::string& title, const std::string& text) {
+            shown.push_back("wait " + title + " | " + text);
+        };
+        p.HideWait = [this] { shown.push_back("hide wait"); };
+    }
+    void PressOkay() {
+        ASSERT_TRUE(okay);
+        auto pressed = std::move(okay);
+        okay = nullptr;
+        pressed();
+    }
+    static void Seconds(float s) {
+        for (float t = 0; t < s; t += 0.1f) engine::Engine::Step(0.1f);
+    }
+    static constexpr const char* kTryAgain =
+        "alert TRY AGAIN! | Please try again, the store is not initialized. | OKAY";
+};
+
+TEST_F(StorePopupsTest, APurchaseBeforeTheStoreIsReadyAsksToTryAgainAndOkayRetriesThreeSecondsLater) {
     Database::SetTotalLives(0);
     Purchaser::Get20LivesForGameOverUI();
+    EXPECT_EQ(store->initRequests, 1);
+    ASSERT_EQ(shown, (std::vector<std::string>{kTryAgain}));
     ASSERT_TRUE(store->AnswerInit(true));
+    EXPECT_TRUE(store->bought.empty());  // nothing is bought behind the player's back
+
+    PressOkay();
+    EXPECT_EQ(shown, (std::vector<std::string>{kTryAgain, "hide alert", "spinner"}));
+    Seconds(2.8f);
+    EXPECT_TRUE(store->bought.empty());
+    Seconds(0.4f);
+    EXPECT_EQ(shown.back(), "hide spinner");
     ASSERT_EQ(store->bought, (std::vector<std::string>{"reborn.20times"}));
     ASSERT_TRUE(store->AnswerPurchase(0, true));
     EXPECT_EQ(Database::TotalLives(), 20);
     EXPECT_EQ(viewHeard, (std::vector<bool>{true}));
+}
+
+TEST_F(StorePopupsTest, OkayWhileTheStoreIsStillNotReadyShowsTheSameAlertAgainWhoseOkayOnlyCloses) {
+    Purchaser::BuyProductID("reborn.20times");
+    PressOkay();
+    Seconds(3.2f);
+    EXPECT_EQ(shown, (std::vector<std::string>{kTryAgain, "hide alert", "spinner", "hide spinner", kTryAgain}));
+    EXPECT_EQ(store->initRequests, 1);  // the first connection is still under way
+    PressOkay();
+    Seconds(5.0f);
+    EXPECT_EQ(shown.back(), "hide alert");  // no loop of alerts
+    EXPECT_TRUE(store->bought.empty());
+}
+
+TEST_F(StorePopupsTest, WithoutAnAlertDialogTheStoreIsOnlyConnected) {
+    alertRegistered = false;
+    Purchaser::BuyProductID("reborn.20times");
+    EXPECT_EQ(store->initRequests, 1);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(okay);
+}
+
+TEST_F(StorePopupsTest, TheTwentyLivesButtonShowsTheWaitPopupBuysAndNeverTellsTheView) {
+    engine::Device::SetReachabilityOverride(engine::NetworkReachability::ViaLocalAreaNetwork);
+    ConnectStore();
+    Database::SetTotalLives(5);
+    Purchaser::Buy20LivesClick();
+    EXPECT_EQ(shown, (std::vector<std::string>{"wait Please wait | We are preparing..."}));
+    ASSERT_TRUE(store->AnswerPurchase(0, true));
+    EXPECT_EQ(shown.back(), "hide wait");
+    EXPECT_EQ(Database::TotalLives(), 25);
+    EXPECT_TRUE(viewHeard.empty());
+}
+
+TEST_F(StorePopupsTest, TheTwentyLivesButtonOfflineSaysSoAndBuysNothing) {
+    engine::Device::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+    Purchaser::Buy20LivesClick();
+    ASSERT_EQ(shown, (std::vector<std::string>{"alert Internet? | You don't have a internet connection. | OKAY"}));
+    PressOkay();
+    EXPECT_EQ(shown.back(), "hide alert");
+    EXPECT_EQ(store->initRequests, 0);
+    EXPECT_TRUE(store->bought.empty());
+}
+
+TEST_F(StorePopupsTest, AFailedPurchaseHidesTheWaitPopup) {
+    engine::Device::SetReachabilityOverride(engine::NetworkReachability::ViaLocalAreaNetwork);
+    ConnectStore();
+    Purchaser::Buy20LivesClick();
+    ASSERT_TRUE(store->AnswerPurchase(0, false));
+    EXPECT_EQ(shown.back(), "hide wait");
+}
+
+TEST_F(PurchaserTest, TheMainSceneConnectsTheStoreOnlyWhileOnline) {
+    engine::Device::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+    Purchaser::Wake();
+    EXPECT_EQ(store->initRequests, 0);
+    engine::Device::SetReachabilityOverride(engine::NetworkReachability::ViaLocalAreaNetwork);
+    Purchaser::Wake();
+    EXPECT_EQ(store->initRequests, 1);
 }
 
 TEST_F(PurchaserTest, AnAnswerToARequestMadeBeforeResetIsDropped) {
