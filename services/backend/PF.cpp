@@ -255,10 +255,24 @@ void PF::RegisterForPush(const std::string& pushToken, std::function<void()> r) 
     });
 }
 
+namespace {
+// The byte offset where the (count + 1)-th character of a UTF-8 text starts, or the size.
+std::size_t AfterCharacters(const std::string& text, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // a continuation byte
+        if (seen == count) return i;
+        ++seen;
+    }
+    return text.size();
+}
+}  // namespace
+
 std::string PF::DisplayNameFor(const std::string& name, std::mt19937& random) {
-    if (name.size() <= 3) return name + std::to_string(std::uniform_int_distribution<int>(10, 98)(random));
-    if (name.size() >= 25) return name.substr(0, 24);
-    return name;
+    // Lengths count characters, not bytes, so a name in any script is cut between letters.
+    if (AfterCharacters(name, 3) == name.size())
+        return name + std::to_string(std::uniform_int_distribution<int>(10, 98)(random));
+    return name.substr(0, AfterCharacters(name, 24));
 }
 
 void PF::UpdateDisplayName(const std::string& name, std::function<void()> x) {

@@ -69,7 +69,8 @@ public:
     static void UpdateDisplayName(const std::string& name, std::function<void()> x);
 
     // A name of 3 characters or fewer gets a number from 10 to 98 appended; one of 25 or
-    // more is cut to its first 24; others stay.
+    // more is cut to its first 24; others stay. Characters, not bytes: UTF-8 is cut
+    // between characters.
     static std::string DisplayNameFor(const std::string& name, std::mt19937& random);
     // Android and iOS.
     static bool CheckForSupportedMobilePlatform();

@@ -210,6 +210,19 @@ TEST(DisplayName, ShortNamesGetTwoDigitsLongOnesAreCut) {
     EXPECT_EQ(PF::DisplayNameFor(std::string(24, 'y'), random), std::string(24, 'y'));
 }
 
+TEST(DisplayName, CountsCharactersNotBytes) {
+    std::mt19937 random(7);
+    const std::string o = "\xC3\xB6";  // one letter, two bytes
+    // Four letters of two bytes each are a name of four: nothing is appended.
+    EXPECT_EQ(PF::DisplayNameFor(o + o + o + o, random), o + o + o + o);
+    // Three of them are short: two digits follow.
+    EXPECT_EQ(PF::DisplayNameFor(o + o + o, random).size(), 6u + 2u);
+    // Thirty letters are cut to 24 whole letters, never inside one.
+    std::string thirty;
+    for (int i = 0; i < 30; ++i) thirty += o;
+    EXPECT_EQ(PF::DisplayNameFor(thirty, random), thirty.substr(0, 48));
+}
+
 // ---- the local back end ----
 
 class LocalBackEndTest : public PFTest {
