@@ -2,6 +2,7 @@
 // variant and SELECT store the choice and repaint the level behind the menu with it, and,
 // with NEMBRA_MARKET_PICTURES=<folder>, pictures of the market in a dark and a light
 // palette are saved there.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -33,6 +34,7 @@
 #include "shell/menu/MainMenuStyle.h"
 #include "shell/popups/AlertDialog.h"
 #include "shell/popups/Interface.h"
+#include "themes/looks/OrbitStyle.h"
 #include "themes/palettes/ColorPalette.h"
 #include "themes/styles/SceneStyle.h"
 
@@ -109,6 +111,15 @@ TEST_F(MarketSceneTest, ATitleAVariantAndSelectStoreTheChoiceAndRepaintTheLevel)
     ASSERT_TRUE(gm->ActiveSceneStyle);
     EXPECT_EQ(gm->ActiveSceneStyle->Id, 3);
     EXPECT_GE(repaints, 1);
+    // Every satellite of the level behind wears one of the new style's letters.
+    const auto& letters = gm->ActiveSceneStyle->StringElements;
+    int painted = 0;
+    for (OrbitStyle* orbit : engine::Object::FindObjectsOfType<OrbitStyle>()) {
+        ++painted;
+        EXPECT_NE(std::find(letters.begin(), letters.end(), orbit->TextVal), letters.end())
+            << "a satellite still shows \"" << orbit->TextVal << "\"";
+    }
+    EXPECT_GE(painted, 2);
     // Closing brings the menu back, with the level behind it.
     market->Hide();
     EXPECT_TRUE(menu->ActiveSelf());
