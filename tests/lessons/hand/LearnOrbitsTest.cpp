@@ -168,6 +168,22 @@ TEST_F(HandPointer, ADangerPausesThePlayUntilThatSatelliteIsLetGo) {
     EXPECT_EQ(body->Constraints(), engine::RigidbodyConstraints2D::FreezeRotation);
 }
 
+TEST_F(HandPointer, ASatelliteLostDuringItsPauseLetsThePlayGoOn) {
+    // The endangered satellite touches the obstacle anyway: no release can come any more.
+    Build(false);
+    auto* body = parts.playerController->gameObject().GetComponent<engine::Rigidbody2D>();
+    Tap(1);
+    ObstacleDetection::Danger::Rise(parts.satellites[1]);
+    ASSERT_EQ(body->Constraints(), engine::RigidbodyConstraints2D::FreezeAll);
+    engine::Object::Destroy(&parts.satellites[1]->gameObject());
+    engine::Engine::Step();
+    engine::Engine::Step();
+    EXPECT_FALSE(hand->ActiveSelf());
+    EXPECT_EQ(body->Constraints(), engine::RigidbodyConstraints2D::FreezeRotation);
+    for (size_t i : {0u, 2u}) EXPECT_TRUE(parts.satellites[i]->Enabled());
+    EXPECT_TRUE(ObstacleDetection::Danger::IsActive);
+}
+
 TEST_F(HandPointer, TheCornerFlashRunsItsTimelineAndASecondOneRunsBeside) {
     engine::Scene& scene = engine::SceneManager::CreateScene("Corners");
     engine::Object* o = engine::Object::Create("Corners", &scene);
