@@ -61,6 +61,8 @@ void LearnOrbits::Start() {
 }
 
 void LearnOrbits::Update() {
+    // A satellite lost while the play waits for its release can never be let go: go on.
+    if (waitingForRelease_ && !Alive(pausedOn_)) OnDeselect();
     if (!firstOrbitFollow || !levelStarted) return;
     if (Orbitor* o = FirstClickOrbit.Get()) PlaceHand(o->transform().Position());
 }
@@ -121,7 +123,12 @@ void LearnOrbits::OnDangerDetection() {
         p->PauseAll();
     }
     Orbitor* endangered = ObstacleDetection::Danger::RisedOrbit.Get();
-    if (!endangered) return;
+    if (!Alive(endangered)) {
+        Resume();
+        return;
+    }
+    pausedOn_ = endangered;
+    waitingForRelease_ = true;
     ShowHand(true);
     PlaceHand(endangered->transform().Position());
     if (auto* s = endangered->gameObject().GetComponent<engine::Selectable>()) {
@@ -133,6 +140,8 @@ void LearnOrbits::OnDangerDetection() {
 }
 
 void LearnOrbits::OnDeselect() {
+    waitingForRelease_ = false;
+    pausedOn_ = nullptr;
     ShowHand(false);
     Resume();
 }
@@ -144,6 +153,11 @@ void LearnOrbits::Resume() {
         p->ResumeAll();
     }
     ObstacleDetection::Danger::IsActive = true;
+}
+
+bool LearnOrbits::Alive(const engine::Handle<Orbitor>& orbit) {
+    const Orbitor* o = orbit.Get();
+    return o && !o->IsPendingDestroy() && !o->gameObject().IsPendingDestroy();
 }
 
 bool LearnOrbits::HandShown() const {

@@ -10,7 +10,8 @@
 // the way (the first at the start event, the two follow-ups at the first tap); a locked
 // satellite ignores taps. Each handler detaches itself when its work is done, except the
 // deselection listeners of endangered satellites, which stay: every later release of such
-// a satellite hides the hand and resumes again.
+// a satellite hides the hand and resumes again. A satellite lost during its pause (it
+// touched the obstacle anyway) cannot be let go, so the play resumes on its own then.
 //
 // The hand is a scene object (its picture below it) placed at world positions.
 #include <vector>
@@ -66,10 +67,14 @@ private:
     void ShowHand(bool on);
     void PlaceHand(engine::Vec3 position);
     static void SetSelectable(const engine::Handle<Orbitor>& orbit, bool on);
+    static bool Alive(const engine::Handle<Orbitor>& orbit);
 
     bool firstOrbitFollow = false;
     bool levelStarted = false;
     engine::TweenRef pos0;
+    // The satellite the play is paused on, until it is let go or lost.
+    engine::Handle<Orbitor> pausedOn_;
+    bool waitingForRelease_ = false;
     engine::ScopedConnection levelStart_;
     engine::ScopedConnection firstSelected_;
     engine::ScopedConnection helper1Selected_;

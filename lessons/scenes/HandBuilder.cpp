@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/video/SpriteRenderer.h"
 #include "lessons/hand/LearnOrbits.h"
+#include "lessons/scenes/HandColor.h"
 #include "play/player/Orbitor.h"
 #include "play/scenes/LevelSceneBuilder.h"
 #include "themes/looks/SpriteFactory.h"
@@ -36,6 +37,9 @@ LearnOrbits* HandBuilder::Build(engine::Scene& scene, Orbitor* first, Orbitor* h
     tipSprite->SetSprite(SpriteFactory::Get(SpriteDescription::MakeShape(SpriteDescription::Shape::Circle)));
     tipSprite->SetColor(palette.UIColor.WithAlpha(0.9f));
     tipSprite->SetSortingOrder(kHandOrder);
+    auto* color = hand->AddComponent<HandColor>();
+    color->parts = {ringSprite, tipSprite};
+    color->UpdateColors();
 
     auto* pointer = holder->AddComponent<LearnOrbits>();
     pointer->HandObject = hand;

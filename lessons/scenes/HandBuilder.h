@@ -1,7 +1,8 @@
 #pragma once
 // Builds a hand pointer (LearnOrbits) and its hand: a breathing ring round the satellite to
-// tap with a dot beside it, placed in the world. The lessons with a "hand" entry hold one;
-// the first level holds one with ForLevel1 on its own satellite and the two others, added
+// tap with a dot beside it, placed in the world, in the active palette's UIColor and
+// repainted with it (HandColor). The lessons with a "hand" entry hold one; the first level
+// holds one with ForLevel1 on its own satellite and the two others, added
 // through LevelSceneBuilder::LevelBuilt.
 //
 //     "HandPointer"        LearnOrbits

@@ -460,6 +460,16 @@ void Orbitor::PlaceLine() {
     targetSurfacePoint = c + (s - c) * (targetLineOffset / d);
 }
 
+void Orbitor::OnEnable() {
+    // Switched off, a satellite stays connected, so switching it on again keeps that
+    // connection. Connecting anew would move this satellite's handlers behind the other
+    // listeners, and a release that switches it on (the end of a danger pause) would then
+    // never reach it: it would go on pulling after it was let go.
+    engine::Selectable* s = gameObject().GetComponentInParent<engine::Selectable>();
+    if (IsConnected() && GetSelectable() == s) return;
+    SelectableBehaviour::OnEnable();
+}
+
 void Orbitor::OnDisable() {
     // The selectable stays connected: a switched-off satellite still hears its touches.
     KillMotions();

@@ -10,6 +10,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/video/Sprite.h"
 #include "shell/aftergame/AfterGameUI.h"
+#include "shell/aftergame/TopBlockInk.h"
 #include "shell/hooks/ShellHooks.h"
 #include "shell/popups/Interface.h"
 #include "shell/popups/LoadingWithText.h"
@@ -118,6 +119,13 @@ AfterGameUI* AfterGameUI::Build(const ColorPalette* palette, engine::Scene* scen
     auto* current = ScoreCell(*score, "CurrentScore", "SCORE", -125, ink);
     auto* attempts = ScoreCell(*score, "Attempt", "ATTEMPT", 125, ink);
     auto* reached = ScoreCell(*score, "LevelOfDeath", "LEVEL", 375, ink);
+
+    // The result texts follow the view's state: white over it, the palette's ink over the menu.
+    auto* topInk = top->AddComponent<TopBlockInk>();
+    topInk->view = view;
+    for (Object* part : {&frame->gameObject(), gameOver, score})
+        for (engine::UIGraphic* g : part->GetComponentsInChildren<engine::UIGraphic>(true))
+            topInk->graphics.emplace_back(g, g->GetColor().a);
 
     // ---- the component ----
     auto* ui = holder->AddComponent<AfterGameUI>();

@@ -156,7 +156,9 @@ TEST_F(HandPointer, ADangerPausesThePlayUntilThatSatelliteIsLetGo) {
     EXPECT_TRUE(hand->ActiveSelf());
     EXPECT_FALSE(ObstacleDetection::Danger::IsActive);
 
+    EXPECT_TRUE(endangered->isPulling);
     s.Deselect();
+    EXPECT_FALSE(endangered->isPulling) << "let go during the pause";
     EXPECT_FALSE(hand->ActiveSelf());
     EXPECT_EQ(body->Constraints(), engine::RigidbodyConstraints2D::FreezeRotation);
     for (Orbitor* o : parts.satellites) EXPECT_TRUE(o->Enabled());
@@ -166,6 +168,39 @@ TEST_F(HandPointer, ADangerPausesThePlayUntilThatSatelliteIsLetGo) {
     body->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     Tap(1).Deselect();
     EXPECT_EQ(body->Constraints(), engine::RigidbodyConstraints2D::FreezeRotation);
+}
+
+TEST_F(HandPointer, TheSatelliteHearsItsReleaseAtEveryPause) {
+    // Each resume switches the satellites on again inside the release that ends the pause.
+    Build(false);
+    Orbitor* endangered = parts.satellites[1];
+    for (int pause = 1; pause <= 3; ++pause) {
+        SCOPED_TRACE(pause);
+        engine::Selectable& s = Tap(1);
+        ASSERT_TRUE(endangered->isPulling);
+        ObstacleDetection::Danger::Rise(endangered);
+        ASSERT_FALSE(endangered->Enabled());
+        s.Deselect();
+        EXPECT_FALSE(endangered->isPulling) << "still pulling after it was let go";
+        EXPECT_TRUE(endangered->Enabled());
+        engine::Engine::RunSeconds(0.2f);
+    }
+}
+
+TEST_F(HandPointer, ASatelliteLostDuringItsPauseLetsThePlayGoOn) {
+    // The endangered satellite touches the obstacle anyway: no release can come any more.
+    Build(false);
+    auto* body = parts.playerController->gameObject().GetComponent<engine::Rigidbody2D>();
+    Tap(1);
+    ObstacleDetection::Danger::Rise(parts.satellites[1]);
+    ASSERT_EQ(body->Constraints(), engine::RigidbodyConstraints2D::FreezeAll);
+    engine::Object::Destroy(&parts.satellites[1]->gameObject());
+    engine::Engine::Step();
+    engine::Engine::Step();
+    EXPECT_FALSE(hand->ActiveSelf());
+    EXPECT_EQ(body->Constraints(), engine::RigidbodyConstraints2D::FreezeRotation);
+    for (size_t i : {0u, 2u}) EXPECT_TRUE(parts.satellites[i]->Enabled());
+    EXPECT_TRUE(ObstacleDetection::Danger::IsActive);
 }
 
 TEST_F(HandPointer, TheCornerFlashRunsItsTimelineAndASecondOneRunsBeside) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/touch/Selectable.h"
+#include "engine/video/SpriteRenderer.h"
 #include "kit/pilot/Pilot.h"
 #include "kit/pilot/PilotRun.h"
 #include "lessons/LessonFixture.h"
@@ -14,6 +15,7 @@
 #include "play/player/Orbitor.h"
 #include "play/player/PlayerController.h"
 #include "play/scenes/LevelSceneBuilder.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 
@@ -48,6 +50,29 @@ TEST_F(LevelOnePointer, OnlyTheFirstLevelHoldsAPointerThatLocksItsThreeSatellite
         EXPECT_TRUE(pointer->FirstClickOrbit->gameObject().GetComponent<engine::Selectable>()->IsSelectable());
         EXPECT_TRUE(pointer->HandShown());
     }
+}
+
+TEST_F(LevelOnePointer, TheHandTakesTheColoursOfEachNewPainting) {
+    // The first level waits in the menu while the player picks another colour mode.
+    auto first = std::make_shared<ColorPalette>(*ColorPalette::Fallback());
+    first->UIColor = {0.9f, 0.9f, 0.9f, 1};
+    Gaming::colorPalette = first;
+    engine::Scene& scene = engine::SceneManager::CreateScene("Level1");
+    LevelSceneBuilder::BuildFromFile(scene, "Level1");
+    engine::Engine::Step();
+    auto* pointer = engine::Object::FindObjectOfType<LearnOrbits>();
+    ASSERT_NE(pointer, nullptr);
+    engine::Object* hand = pointer->HandObject.Get();
+    ASSERT_NE(hand, nullptr);
+    std::vector<engine::SpriteRenderer*> sprites = hand->GetComponentsInChildren<engine::SpriteRenderer>(true);
+    ASSERT_FALSE(sprites.empty());
+    for (auto* s : sprites) EXPECT_EQ(s->GetColor(), first->UIColor.WithAlpha(0.9f));
+
+    auto second = std::make_shared<ColorPalette>(*first);
+    second->UIColor = {0.1f, 0.2f, 0.3f, 1};
+    Gaming::colorPalette = second;
+    Gaming::StyleSetted.Raise();
+    for (auto* s : sprites) EXPECT_EQ(s->GetColor(), second->UIColor.WithAlpha(0.9f));
 }
 
 TEST_F(LevelOnePointer, APilotWhoLetsGoWhenThePlayPausesWinsTheFirstLevel) {

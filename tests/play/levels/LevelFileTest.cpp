@@ -58,6 +58,22 @@ TEST_P(ShippedLevel, LoadsAndLeavesRoomAllTheWay) {
     EXPECT_GE(check.clearance, 5.0f);
 }
 
+TEST_P(ShippedLevel, WritesNoHintWhereTheMenuButtonsCoverIt) {
+    // The level waits behind the main menu, framed on its start: with the camera's 20 units
+    // of half height, the LEVELS, MARKET and PLAY buttons cover the band from 4.5 to 12.5
+    // units above the player's start, across the middle of the view. A hint written there
+    // shows through between the buttons.
+    LevelFile::Result r = LevelFile::Load("Level" + std::to_string(GetParam()));
+    ASSERT_TRUE(r);
+    const engine::Vec2 start = r.level->playerBornPosition;
+    for (const TextData& t : r.level->texts) {
+        const float y = t.position.y - start.y, x = t.position.x - start.x;
+        const float halfHeight = 0.6f * t.size;
+        const bool inBand = y + halfHeight > 4.5f && y - halfHeight < 12.5f && std::fabs(x) < 10.0f;
+        EXPECT_FALSE(inBand) << "\"" << t.text << "\" at (" << t.position.x << ", " << t.position.y << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllThirteen, ShippedLevel, ::testing::Range(1, 14),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 

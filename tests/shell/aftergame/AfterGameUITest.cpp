@@ -15,6 +15,7 @@
 #include "shell/popups/AlertDialog.h"
 #include "shell/popups/LoadingIndicator.h"
 #include "shell/popups/LoadingWithText.h"
+#include "themes/palettes/ColorPalette.h"
 
 using namespace ProjectNembra;
 using ZelkoraAddOns::Database;
@@ -99,6 +100,22 @@ protected:
             std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.name == name; }));
     }
 };
+
+TEST_F(AfterGameUITest, TheLastResultIsWhiteOverTheViewAndInThePalettesInkOverTheMenu) {
+    // A light palette: its ink is dark, the result view's background stays dark.
+    auto light = std::make_shared<ColorPalette>(*ColorPalette::Fallback());
+    light->UIColor = {0.1f, 0.15f, 0.2f, 1};
+    Gaming::colorPalette = light;
+    Lose();
+    engine::Engine::Step();
+    for (engine::UIText* t : {view->highText.Get(), view->attempt.Get(), view->highScore.Get()})
+        EXPECT_EQ(t->GetColor(), engine::Color::White()) << t->Text();
+    view->OnSkipButtonClick();
+    engine::Engine::Step();
+    ASSERT_TRUE(Shown(view->TopView)) << "the block keeps the last result";
+    for (engine::UIText* t : {view->highText.Get(), view->attempt.Get(), view->highScore.Get()})
+        EXPECT_EQ(t->GetColor(), light->UIColor) << t->Text();
+}
 
 TEST_F(AfterGameUITest, StartsInTheLogoStateAndRegisters) {
     EXPECT_EQ(Gaming::AfterGameView.Get(), view);
