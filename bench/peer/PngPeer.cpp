@@ -1,9 +1,10 @@
 // The yardstick for start-up: the least an SDL program does to write a frame of the game's
 // size as a PNG. It starts SDL, paints a 1080x1920 surface with a night-sky gradient (about
-// as hard to compress as a menu frame) and saves it with libpng row by row, as the game does; its start time and peak memory are the floor the
-// game's headless start is measured against:
-//     farm-bench -- build/app/nembra --headless --frames 0 --screenshot x.png --data-dir DIR
-//         --vs 'build/bench/png_peer x.png'
+// as hard to compress as a menu frame) and saves it with libpng row by row, as the game
+// does; its start time and peak memory are the floor the game's headless start is measured
+// against:
+//     farm-bench --vs 'build/bench/png_peer y.png' --
+//         build/app/nembra --headless --frames 0 --screenshot x.png --data-dir DIR
 #include <SDL.h>
 #include <png.h>
 
