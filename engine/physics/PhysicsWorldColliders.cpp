@@ -200,6 +200,33 @@ void PhysicsWorld::Build(Collider2D& c, const Placement& p) {
     if (p.rb) p.rb->massDirty_ = true;
 }
 
+bool PhysicsWorld::MoveTriggerOnBody(Collider2D& c, const Placement& p) {
+    // A trigger carries no mass, so moving it on its body changes nothing but its shapes and
+    // their place in the broad phase, which the step brings up to date for an awake body. Only
+    // inside a step (so no question meets a stale place) and only with the shapes there are.
+    if (!stepping_ || !c.isTrigger_ || !p.rb || c.attached_ != p.rb || !p.rb->body_ || c.ownBody_) return false;
+    b2Body* body = p.rb->body_;
+    if (!body->IsAwake() || !body->IsEnabled() || body->GetType() == b2_staticBody) return false;
+    if (!Finite(p.position) || !std::isfinite(p.rotation)) return false;
+    sink_.Clear();
+    c.BuildShapes(sink_);
+    const auto& shapes = sink_.Shapes();
+    if (shapes.size() != c.fixtures_.size()) return false;
+    const Vec2 origin = p.position, scale = p.scale;
+    const float turn = p.rotation;
+    auto map = [&](Vec2 q) { return B2(origin + Vec2{q.x * scale.x, q.y * scale.y}.Rotated(turn)); };
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const ColliderShape& s = shapes[i];
+        if (s.kind != ColliderShape::Kind::Circle) return false;
+        if (c.fixtures_[i]->GetType() != b2Shape::e_circle) return false;
+    }
+    for (size_t i = 0; i < shapes.size(); ++i)
+        static_cast<b2CircleShape*>(c.fixtures_[i]->GetShape())->m_p = map(shapes[i].points[0]);
+    c.placedPosition_ = p.position;
+    c.placedRotation_ = p.rotation;
+    return true;
+}
+
 void PhysicsWorld::SyncCollider(Collider2D& c, bool full) {
     if (!c.registered_) return;
     const int layer = c.gameObject().Layer();
@@ -216,6 +243,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool full) {
     const Placement p = Place(c);
     const bool moved = p.position != c.placedPosition_ || p.rotation != c.placedRotation_;
     if (p.scale != c.placedScale_ || (rb && moved)) {
+        if (p.scale == c.placedScale_ && MoveTriggerOnBody(c, p)) return;
         Build(c, p);
     } else if (moved) {
         if (!c.ownBody_ || !Finite(p.position) || !std::isfinite(p.rotation)) {

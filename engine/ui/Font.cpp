@@ -34,6 +34,7 @@ struct Faces {
         DefaultCandidates(FontStyle::Normal), DefaultCandidates(FontStyle::Bold), DefaultCandidates(FontStyle::Italic),
         DefaultCandidates(FontStyle::BoldItalic)};
     std::map<std::pair<int, int>, std::unique_ptr<Font>> open;
+    uint64_t uses = 0;  // stamps each face's last use, to close the one unused longest
     std::array<bool, 4> reported{};
     bool ttfReady = false;
 };
@@ -79,7 +80,10 @@ Font* Font::Get(FontStyle style, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     Faces& f = F();
     const auto key = std::make_pair(static_cast<int>(style), pixelSize);
-    if (auto it = f.open.find(key); it != f.open.end()) return it->second.get();
+    if (auto it = f.open.find(key); it != f.open.end()) {
+        it->second->lastUse_ = ++f.uses;
+        return it->second.get();
+    }
     if (!EnsureTtf()) return nullptr;
 
     // The style's own face, else the nearest one that exists: same weight upright, then
@@ -102,7 +106,16 @@ Font* Font::Get(FontStyle style, int pixelSize) {
         Log::Error("Font: cannot open ", file.string(), ": ", TTF_GetError());
         return nullptr;
     }
+    // A face with its glyphs holds a few hundred kilobytes, and fitting a text to its box
+    // tries many sizes: only the faces used last stay open.
+    if (f.open.size() >= kOpenFaces) {
+        auto oldest = f.open.begin();
+        for (auto it = f.open.begin(); it != f.open.end(); ++it)
+            if (it->second->lastUse_ < oldest->second->lastUse_) oldest = it;
+        f.open.erase(oldest);
+    }
     auto* made = new Font(font, style, pixelSize, slant);
+    made->lastUse_ = ++f.uses;
     f.open.emplace(key, std::unique_ptr<Font>(made));
     return made;
 }
@@ -119,23 +132,32 @@ Font::~Font() {
     if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
 }
 
-const Glyph& Font::GlyphOf(char32_t c) {
+Font::CachedGlyph& Font::Entry(char32_t c) {
     if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
-    Glyph g;
+    CachedGlyph e;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     Uint32 ch = static_cast<Uint32>(c);
     if (!TTF_GlyphIsProvided32(font_, ch)) ch = '?';
-    if (TTF_GlyphMetrics32(font_, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
-    if (maxx > minx && maxy > miny && c != ' ') {
-        // SDL_ttf draws the glyph from the pen position with the face's ascent at the top.
-        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, ch, SDL_Color{255, 255, 255, 255})) {
-            g.image = Image::FromSurface(s);
-            g.offsetX = 0;
-            g.offsetY = ascent_;
+    if (TTF_GlyphMetrics32(font_, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) e.glyph.advance = advance;
+    e.shown = ch;
+    e.inked = maxx > minx && maxy > miny && c != ' ';
+    return glyphs_.emplace(c, std::move(e)).first->second;
+}
+
+const Glyph& Font::GlyphOf(char32_t c) {
+    CachedGlyph& e = Entry(c);
+    if (e.rasterised) return e.glyph;
+    e.rasterised = true;
+    // SDL_ttf draws the glyph from the pen position with the face's ascent at the top.
+    if (e.inked) {
+        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, e.shown, SDL_Color{255, 255, 255, 255})) {
+            e.glyph.image = Image::FromSurface(s);
+            e.glyph.offsetX = 0;
+            e.glyph.offsetY = ascent_;
             SDL_FreeSurface(s);
         }
     }
-    return glyphs_.emplace(c, std::move(g)).first->second;
+    return e.glyph;
 }
 
 int Font::Kerning(char32_t previous, char32_t c) const {

@@ -1,8 +1,11 @@
 #pragma once
 // Type faces through SDL_ttf. Faces are found on the system from a fallback list per
 // style; a style whose face is missing borrows another one (an italic borrows the upright
-// face and is slanted when drawn). Each face is opened once per pixel size, and every
-// glyph is rasterised once per face and size into a white image whose alpha is coverage.
+// face and is slanted when drawn). A face is opened per pixel size and stays open while it
+// is among the last few used (a Font* is good until the next Get of another face); every
+// glyph is rasterised once per open face, when first drawn, into a white image whose alpha
+// is coverage.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,6 +38,8 @@ public:
     // The face of a style at a pixel size (1..512), opened on first use; null when no face
     // at all could be found (one error line then).
     static Font* Get(FontStyle style, int pixelSize);
+    // How many faces stay open at most.
+    static constexpr size_t kOpenFaces = 8;
     // The file used for a style, or empty when none of its candidates exists.
     static std::filesystem::path FaceFile(FontStyle style);
     // Replaces the candidate files of a style (tried in order), for tests and content.
@@ -56,19 +61,29 @@ public:
     // The face has no slant of its own although italic was asked for: draw it slanted.
     bool NeedsSlant() const { return needsSlant_; }
 
+    // The glyph with its image, rasterised on first use.
     const Glyph& GlyphOf(char32_t c);
-    int Advance(char32_t c) { return GlyphOf(c).advance; }
+    // Only the pen advance: measuring a text (at every size a fit tries) rasterises nothing.
+    int Advance(char32_t c) { return Entry(c).glyph.advance; }
     int Kerning(char32_t previous, char32_t c) const;
 
 private:
     Font(TTF_Font* font, FontStyle style, int size, bool needsSlant);
+    struct CachedGlyph {
+        Glyph glyph;
+        uint32_t shown = 0;  // the character drawn for it ('?' when the face lacks it)
+        bool inked = false;  // has a box worth an image
+        bool rasterised = false;
+    };
+    CachedGlyph& Entry(char32_t c);
 
     TTF_Font* font_;
     FontStyle style_;
     int size_;
     int ascent_ = 0, descent_ = 0, lineSkip_ = 0;
     bool needsSlant_;
-    std::map<char32_t, Glyph> glyphs_;
+    uint64_t lastUse_ = 0;
+    std::map<char32_t, CachedGlyph> glyphs_;
 };
 
 }  // namespace engine

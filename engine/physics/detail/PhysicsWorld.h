@@ -132,6 +132,8 @@ private:
     void FlushMass();
     Placement Place(const Collider2D& c) const;
     void Build(Collider2D& c, const Placement& p);
+    // Moves a trigger's shapes on its body without making them anew; false when it cannot.
+    bool MoveTriggerOnBody(Collider2D& c, const Placement& p);
     void DestroyShapes(Collider2D& c);
     void SyncCollider(Collider2D& c, bool full);
     void PreStep(float dt);

@@ -116,6 +116,11 @@ TEST_F(PhysicsTest, ChildColliderMovingRelativeToItsBodyEntersAStaticTrigger) {
     // The trigger reaches the box's lower side (y = 1.5) once its centre passes 1.25.
     Steps(12);
     EXPECT_EQ(satLog->enter, 0);
+    // While the body is awake the trigger is moved on it in place: a question after the step
+    // finds it where it went, not where it started.
+    auto* satCollider = satellite->GetComponent<CircleCollider2D>();
+    EXPECT_EQ(Physics2D::OverlapPoint(satellite->transform().Position().xy()), satCollider);
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), nullptr);
     Steps(2);
     EXPECT_EQ(satLog->enter, 1);
     EXPECT_EQ(obstacleLog->enter, 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RichText.h"
@@ -200,3 +202,26 @@ TEST(FontTest, MissingItalicFaceIsSlantedFromTheUprightOne) {
 }
 
 }  // namespace
+
+TEST_F(TextLayoutTest, ATextDrawnAgainAfterItsFaceClosedIsTheSamePicture) {
+    TextLayoutSettings s;
+    s.fontSize = 40;
+    const TextLayout l = TextLayout::Build(Plain("Orbit 42"), s, 300, 60);
+    const RenderedText first = TextRenderer::Render(l, 300, 60, {}, {});
+    ASSERT_NE(first.ink, nullptr);
+    // A fit that tries many sizes closes the faces used longest ago, this one among them.
+    TextLayoutSettings fit;
+    fit.autoSize = true;
+    fit.minSize = 10;
+    fit.maxSize = 200;
+    for (int width = 100; width < 100 + 20 * int(Font::kOpenFaces); width += 20)
+        TextLayout::Build(Plain("A text to fit"), fit, float(width), 400);
+    const TextLayout again = TextLayout::Build(Plain("Orbit 42"), s, 300, 60);
+    EXPECT_EQ(again.width, l.width);
+    const RenderedText second = TextRenderer::Render(again, 300, 60, {}, {});
+    ASSERT_NE(second.ink, nullptr);
+    ASSERT_EQ(second.width, first.width);
+    ASSERT_EQ(second.height, first.height);
+    EXPECT_TRUE(
+        std::equal(first.ink->Pixels(), first.ink->Pixels() + first.width * first.height, second.ink->Pixels()));
+}
