@@ -69,7 +69,8 @@ Object* GiftViewBuilder::Build(engine::Scene& scene, MainMenuController& control
     auto* nameBg = UIBuilder::Image(*content, "SkinNameBackground", {0, -205}, {640, 100}, to.WithAlpha(0.5f),
                                     UIBuilder::RoundedSprite({640, 100}, 50));
     auto* name = UIBuilder::Text(nameBg->gameObject(), "SkinName", {0, 0}, {600, 80}, "", 48, ink, true);
-    auto* desc = UIBuilder::Text(*content, "Description", {0, -310}, {780, 100}, kDescription, 38, ink.WithAlpha(0.85f));
+    auto* desc =
+        UIBuilder::Text(*content, "Description", {0, -310}, {780, 100}, kDescription, 38, ink.WithAlpha(0.85f));
 
     constexpr Vec2 kWatch{540, 140}, kPlay{140, 140};
     constexpr float kRow = -440;
@@ -77,7 +78,8 @@ Object* GiftViewBuilder::Build(engine::Scene& scene, MainMenuController& control
                                        UIBuilder::RoundedSprite(kWatch, 70));
     auto* watchFront =
         UIBuilder::Image(*content, "WatchButton", {-80, kRow}, kWatch, error, UIBuilder::RoundedSprite(kWatch, 70));
-    auto* watchLabel = UIBuilder::Text(watchFront->gameObject(), "Label", {0, 0}, {480, 110}, kWatchLabel, 56, to, true);
+    auto* watchLabel =
+        UIBuilder::Text(watchFront->gameObject(), "Label", {0, 0}, {480, 110}, kWatchLabel, 56, to, true);
     auto* watch = watchFront->gameObject().AddComponent<engine::UIButton>();
     auto* playBack = UIBuilder::Image(*content, "PlayBack", {290, kRow - 12}, kPlay, error.WithAlpha(0.95f),
                                       UIBuilder::RoundedSprite(kPlay, 70));

@@ -231,7 +231,11 @@ void MainMenuController::ShowGiftUI() {
     Database::SetGiftPercentage(0);
     GiftBarUIUpdate();
     openingGift_ = false;
-    if (AvaibleSkins.empty()) return;
+    if (AvaibleSkins.empty()) {
+        engine::Log::Error("Gift: there is no style to offer; the gift view stays closed");
+        SetShown(GiftCanvas, false);
+        return;
+    }
     const StylePath candidate = Algorithms::Rand(AvaibleSkins);
     _gift = Algorithms::Load<SceneStyle>(candidate);
     if (!_gift) {
@@ -324,7 +328,7 @@ void MainMenuController::OnRewarded(bool success) {
 }
 
 void MainMenuController::HideGiftUI() {
-    if (styleType && refreshGift) refreshGift();
+    if (refreshGift) refreshGift();
     engine::Handle<engine::Object> content = giftContent;
     engine::Handle<engine::Object> canvas = GiftCanvas;
     engine::Tween::DelayedCall(kCloseDelay, [content, canvas] {
