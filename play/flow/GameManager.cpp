@@ -36,6 +36,7 @@
 #include "services/store/Purchaser.h"
 #include "shell/aftergame/AfterGameUI.h"
 #include "shell/hooks/ShellHooks.h"
+#include "shell/menu/MainMenuController.h"
 #include "shell/popups/AlertDialog.h"
 #include "shell/popups/Interface.h"
 #include "shell/popups/LoadingIndicator.h"
@@ -361,8 +362,9 @@ void GameManager::Shining(bool block) {
 }
 
 void GameManager::RefreshGift() {
-    // The gift candidates are never filled in this game; the bar hides for an empty list.
-    if (ShellHooks::GiftBarUIUpdate) ShellHooks::GiftBarUIUpdate(nullptr);
+    // Nothing fills the gift candidates again, so the bar hides for the empty list.
+    MainMenuController::AvaibleSkins = {};
+    if (MainMenuController* menu = MainMenuController::Instance.Get()) menu->GiftBarUIUpdate();
 }
 
 void GameManager::Reload() {

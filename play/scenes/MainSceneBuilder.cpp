@@ -18,6 +18,7 @@
 #include "play/flow/Levels.h"
 #include "play/flow/PlayHooks.h"
 #include "play/player/OrbitDots.h"
+#include "play/scenes/GiftViewBuilder.h"
 #include "play/scenes/MenuBackground.h"
 #include "play/scenes/MenuPaint.h"
 #include "play/scenes/MenuStats.h"
@@ -286,6 +287,16 @@ MainSceneBuilder::Parts MainSceneBuilder::Build(engine::Scene& scene) {
     controller->shining = [](bool block) {
         if (GameManager* g = GameManager::Instance.Get()) g->Shining(block);
     };
+    controller->refreshGift = [] {
+        if (GameManager* g = GameManager::Instance.Get()) g->RefreshGift();
+    };
+    controller->styleType = [](int id) {
+        GameManager* g = GameManager::Instance.Get();
+        return g ? g->Get(id).type : OrbitType::ColorTextSprite;
+    };
+    controller->colorPalette = gm->ActivePalette;
+    // The gift view over the menu, hidden until a full gift bar opens it.
+    GiftViewBuilder::Build(scene, *controller, palette);
     engine::Handle<MainMenuController> c = controller;
     settings.button->OnClick().Add([c] {
         if (auto* m = c.Get()) m->ShowSettings();

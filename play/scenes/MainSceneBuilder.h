@@ -24,6 +24,7 @@
 //         "<Network>Link"      the four social links along the bottom
 //     "Settings"               the settings panel's canvas (over the views): sound, vibration
 //                              and colour rows, DISCARD and SAVE
+//     "Gift"                   the gift view's canvas over the menu, hidden (GiftViewBuilder)
 //     "OrbitDots"              OrbitDots, OrbitDotsRow
 //       "OrbitDotsCanvas"      the row (shown while an attempt is live): "PlayerIndicator",
 //                              "Dot 0" .. "Dot 4"

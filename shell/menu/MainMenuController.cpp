@@ -17,10 +17,31 @@
 #include "engine/video/VideoSystem.h"
 #include "services/analytics/Analytics.h"
 #include "shell/aftergame/AfterGameUI.h"
+#include "shell/hooks/ShellHooks.h"
+#include "shell/popups/AlertDialog.h"
+#include "shell/popups/Interface.h"
+#include "shell/popups/LoadingIndicator.h"
+#include "themes/looks/SpriteFactory.h"
+#include "themes/palettes/ColorPalette.h"
+#include "themes/styles/SceneStyle.h"
 
 namespace ProjectNembra {
 
+using ZelkoraAddOns::Algorithms;
 using ZelkoraAddOns::Database;
+
+namespace {
+
+template <class G>
+void Paint(const engine::Handle<G>& g, engine::Color c) {
+    if (G* graphic = g.Get()) graphic->SetColor(c);
+}
+
+void SetShown(const engine::Handle<engine::Object>& o, bool shown) {
+    if (engine::Object* object = o.Get()) object->SetActive(shown);
+}
+
+}  // namespace
 
 const char* MainMenuController::ModeLabel(ColorMode mode) {
     switch (mode) {
@@ -163,9 +184,160 @@ void MainMenuController::TakeScreenshotAndShare() {
 }
 
 void MainMenuController::GiftBarUIUpdate(std::function<void(bool)> x) {
-    // The gift candidates are always empty in this game, so the bar stays hidden.
-    if (auto* bar = GiftBar.Get()) bar->SetActive(false);
-    if (x) x(false);
+    if (AvaibleSkins.empty()) {
+        SetShown(GiftBar, false);
+        if (x) x(false);
+        return;
+    }
+    SetShown(GiftBar, true);
+    const int percentage = Database::GiftPercentage();
+    if (auto* t = GiftBarText.Get()) t->SetText("%" + std::to_string(percentage));
+    if (auto* fill = GiftBarSlider.Get()) fill->SetFillAmount(static_cast<float>(percentage) / 100.0f);
+    if (percentage >= 100) {
+        if (x) x(true);
+        ShowGiftUI();
+    } else if (x) {
+        x(false);
+    }
+}
+
+void MainMenuController::UpdateGiftUIColors() {
+    if (!colorPalette) return;
+    const ColorPalette& p = *colorPalette;
+    for (const auto* g : {&bgBack, &closeIcon, &playIcon}) Paint(*g, p.backgroundToColor);
+    Paint(buttonText, p.backgroundToColor);
+    Paint(bgFront, p.backgroundFromColor);
+    Paint(skinDescText, p.UIColor);
+    Paint(closeBg, p.UIColor);
+    Paint(titleText, p.UIColor);
+    Paint(giftIcon, p.UIColor);
+    Paint(descText, Algorithms::Alpha(p.UIColor, 0.85f));
+    Paint(shadowBg, Algorithms::Alpha(p.backgroundFromColor, 0.35f));
+    Paint(iconBg, Algorithms::Alpha(p.backgroundToColor, 0.5f));
+    Paint(iconDescBg, Algorithms::Alpha(p.backgroundToColor, 0.5f));
+    Paint(buttonTextBgBack, Algorithms::Alpha(p.ErrorColor, 0.95f));
+    Paint(buttonIconBgBack, Algorithms::Alpha(p.ErrorColor, 0.95f));
+    Paint(buttonTextBgFront, p.ErrorColor);
+    Paint(buttonIconBgFront, p.ErrorColor);
+}
+
+void MainMenuController::ShowGiftUI() {
+    // A percentage that could not be stored stays full; the bar's refresh below must not
+    // open the view a second time.
+    if (openingGift_) return;
+    openingGift_ = true;
+    SetShown(GiftCanvas, true);
+    Analytics::LogScreenView("Gift View", "Gift View");
+    Database::SetGiftPercentage(0);
+    GiftBarUIUpdate();
+    openingGift_ = false;
+    if (AvaibleSkins.empty()) {
+        engine::Log::Error("Gift: there is no style to offer; the gift view stays closed");
+        SetShown(GiftCanvas, false);
+        return;
+    }
+    const StylePath candidate = Algorithms::Rand(AvaibleSkins);
+    _gift = Algorithms::Load<SceneStyle>(candidate);
+    if (!_gift) {
+        engine::Log::Error("Gift: the style \"", candidate.path, "\" could not be loaded; the gift view stays closed");
+        SetShown(GiftCanvas, false);
+        return;
+    }
+    const SceneStyle& gift = *_gift;
+    auto* icon = skinIcon.Get();
+    if (icon && !gift.SpriteElements.empty())
+        icon->SetSprite(SpriteFactory::Get(Algorithms::Rand(gift.SpriteElements)));
+    auto* demo = skinDemoText.Get();
+    if (gift.type == OrbitType::Sprite) {
+        if (icon) icon->SetColor(engine::Color::White());
+        if (demo) demo->SetText("");
+    } else {
+        engine::Color color = engine::Color::White();
+        if (colorPalette && !colorPalette->circleColors.empty()) color = Algorithms::Rand(colorPalette->circleColors);
+        if (icon) icon->SetColor(color);
+        if (demo) {
+            if (gift.type == OrbitType::ColorTextSprite && !gift.StringElements.empty()) {
+                demo->SetText(Algorithms::Rand(gift.StringElements));
+                demo->SetColor(color);
+            } else {
+                demo->SetText("");
+            }
+        }
+    }
+    if (auto* t = skinDescText.Get()) t->SetText(gift.DisplayName + " Skin");
+    SetShown(giftContent, true);
+    engine::Tween::Restart(kGiftAnim, true);
+}
+
+void MainMenuController::WatchVideoToEarnGift() {
+    if (LoadingIndicator* spinner = Interface::Indicator.Get()) spinner->Show();
+    engine::Handle<MainMenuController> self(this);
+    ShellHooks::RewardedVideoListener listener = [self](AdEvent event, const AdErrorRecord& error) {
+        if (MainMenuController* menu = self.Get()) menu->OnVideoEvent(event, error);
+    };
+    if (ShellHooks::ShowRewardedVideo) ShellHooks::ShowRewardedVideo(std::move(listener));
+    else listener(AdEvent::AdError, AdErrorRecord{999, "Rewarded Not Initialized!"});
+}
+
+void MainMenuController::OnVideoEvent(AdEvent event, const AdErrorRecord& error) {
+    if (event == AdEvent::AdClosed || event == AdEvent::AdError || event == AdEvent::AdReward) {
+        if (LoadingIndicator* spinner = Interface::Indicator.Get()) spinner->Hide();
+        if (ShellHooks::RemoveRewardedVideoListener) ShellHooks::RemoveRewardedVideoListener();
+        OnRewarded(event == AdEvent::AdReward);
+    }
+    switch (event) {
+        case AdEvent::AdOpened: Analytics::LogEvent("yodo_rewarded_opened"); break;
+        case AdEvent::AdClosed: Analytics::LogEvent("yodo_rewarded_closed"); break;
+        case AdEvent::AdReward: Analytics::LogEvent("yodo_rewarded_reward"); break;
+        case AdEvent::AdError: {
+            std::string message = error.message;
+            if (message.size() > kMaxErrorMessageLength) message.resize(kMaxErrorMessageLength);
+            Analytics::LogEvent("yodo_rewarded_error",
+                                {{"error_code", static_cast<std::int64_t>(error.code)}, {"error_message", message}});
+            if (error.code == 999)
+                if (AlertDialog* alert = Interface::Alert.Get())
+                    alert->Show(AlertType::Error, "Video Not Loaded",
+                                "The ad video could not be loaded. Try again later.", "OKAY", [] {
+                                    if (AlertDialog* a = Interface::Alert.Get()) a->Hide();
+                                });
+            break;
+        }
+    }
+}
+
+void MainMenuController::OnRewarded(bool success) {
+    if (!success || !_gift) return;
+    const SceneStyle& gift = *_gift;
+    std::vector<ZelkoraAddOns::GiftedSkin> gifted = Database::GiftedSkins();
+    gifted.push_back({gift.Id, gift.DisplayName});
+    Database::SetGiftedSkins(gifted);
+    const bool keepIndex = styleType && gift.type == OrbitType::ColorTextSprite &&
+                           styleType(Database::ActiveSceneStyleID()) == OrbitType::ColorTextSprite;
+    if (!keepIndex) Database::SetPlayerIndexOnActiveStyle(0);
+    Database::SetActiveSceneStyleID(gift.Id);
+    AlertDialog* alert = Interface::Alert.Get();
+    if (!alert) return;
+    engine::Handle<MainMenuController> self(this);
+    alert->Show(AlertType::Gift, "Successful!", gift.DisplayName + " Skin Earned!", "OKAY", [self] {
+        if (AlertDialog* a = Interface::Alert.Get()) a->Hide();
+        MainMenuController* menu = self.Get();
+        if (!menu) return;
+        if (menu->generateScene) menu->generateScene(false, true, false, false, false);
+        menu->HideGiftUI();
+    });
+}
+
+void MainMenuController::HideGiftUI() {
+    if (refreshGift) refreshGift();
+    engine::Handle<engine::Object> content = giftContent;
+    engine::Handle<engine::Object> canvas = GiftCanvas;
+    engine::Tween::DelayedCall(kCloseDelay, [content, canvas] {
+        SetShown(content, false);
+        SetShown(canvas, false);
+    });
+    engine::Tween::DelayedCall(kRateDelay, [] {
+        if (AfterGameUI* view = Gaming::AfterGameView.Get()) view->ShowRate();
+    });
 }
 
 }  // namespace ProjectNembra

@@ -10,6 +10,7 @@
 #include "engine/video/SpriteRenderer.h"
 #include "shell/levels/LevelListController.h"
 #include "shell/market/MarketController.h"
+#include "shell/menu/MainMenuController.h"
 #include "shell/oldviews/GameOverUI.h"
 #include "shell/oldviews/ScoreViewUI.h"
 #include "themes/palettes/ColorPalette.h"
@@ -59,6 +60,10 @@ void MainMenuStyle::UpdateColors() {
     if (MarketController* market = marketController.Get()) {
         market->colorPalette = palette;
         market->UpdateColors();
+    }
+    if (MainMenuController* menu = mainMenuController.Get()) {
+        menu->colorPalette = palette;
+        menu->UpdateGiftUIColors();
     }
     // 4.
     LogoAndGiftBar(p);

@@ -3,8 +3,8 @@
 // text, the buttons, the settings pop-up, the score block, the lives badge, the offer
 // panel, the three shared pop-ups (spinner, titled wait pop-up, alert dialog), the social
 // links, the camera's image effect and the fade view; and hands the palette to the screen
-// controllers that recolour their own views (the level list panel, the style market, then
-// the older lose and score views). The main-scene controller calls UpdateColors whenever a
+// controllers that recolour their own views (the level list panel, the older lose and
+// score views, the style market, then the menu's gift view). The main-scene controller calls UpdateColors whenever a
 // palette or style has been applied; every call repaints from scratch, so the last palette
 // applied wins.
 //
