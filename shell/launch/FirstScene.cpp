@@ -14,6 +14,7 @@
 #include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
 #include "services/backend/PF.h"
+#include "shell/menu/MainMenuController.h"
 
 namespace ProjectNembra {
 
@@ -301,6 +302,7 @@ void FirstScene::Clear() {
     Database::SetScreenColorMode(ColorMode::Dark);
     Database::SetSkinEarningCounter({});
     Database::SetGiftedSkins({});
+    MainMenuController::AvaibleSkins.clear();
     Database::SetCurrentScore(0);
 }
 

@@ -190,7 +190,9 @@ TEST_F(LevelListSceneTest, PicturesOfTheMenuAndTheLevelList) {
     GameManager* gm = GameManager::Instance.Get();
     const auto save = [&](const char* name) {
         render.DrawFrame();
-        if (folder) EXPECT_TRUE(video.SaveScreenshot(std::filesystem::path(folder) / name));
+        if (folder) {
+            EXPECT_TRUE(video.SaveScreenshot(std::filesystem::path(folder) / name));
+        }
     };
     engine::Engine::RunSeconds(1.0f);
     save("menu.png");

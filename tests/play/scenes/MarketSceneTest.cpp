@@ -146,7 +146,9 @@ TEST_F(MarketSceneTest, PicturesOfTheMarket) {
     GameManager* gm = GameManager::Instance.Get();
     const auto save = [&](const char* name) {
         render.DrawFrame();
-        if (folder) EXPECT_TRUE(video.SaveScreenshot(std::filesystem::path(folder) / name));
+        if (folder) {
+            EXPECT_TRUE(video.SaveScreenshot(std::filesystem::path(folder) / name));
+        }
     };
     engine::Engine::RunSeconds(1.2f);
     save("market-menu.png");
