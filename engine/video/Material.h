@@ -46,6 +46,10 @@ public:
     }
     void SetVector(const std::string& property, Vec3 v) { vectors_[property] = v; }
 
+    // Tiling of the main texture, (1, 1) unless set.
+    Vec2 MainTextureScale() const { return mainTextureScale_; }
+    void SetMainTextureScale(Vec2 scale) { mainTextureScale_ = scale; }
+
     void EnableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
     void DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
     bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) != 0; }
@@ -56,6 +60,7 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, Vec3> vectors_;
     std::set<std::string> keywords_;
+    Vec2 mainTextureScale_{1, 1};
 };
 
 }  // namespace engine

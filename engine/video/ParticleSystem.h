@@ -125,6 +125,9 @@ public:
     // ---- look (a soft-edged white disc unless set)
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // Frames of the texture-sheet animation, in order; kept for whoever animates them.
+    const std::vector<std::shared_ptr<Sprite>>& TextureSheetSprites() const { return sheetSprites_; }
+    void AddTextureSheetSprite(std::shared_ptr<Sprite> sprite) { sheetSprites_.push_back(std::move(sprite)); }
 
     // ---- control
     // Starts (or resumes) emitting; a stopped system starts its cycle again.
@@ -179,6 +182,7 @@ private:
     Gradient colorOverLifetime_;
     float sizeAtStart_ = 1, sizeAtEnd_ = 1;
     std::shared_ptr<Sprite> sprite_;
+    std::vector<std::shared_ptr<Sprite>> sheetSprites_;
 
     bool playing_ = false, emitting_ = false, paused_ = false, finishedCycle_ = false;
     float time_ = 0, emitDebt_ = 0;
