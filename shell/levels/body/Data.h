@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/platform/Math.h"
-#include "engine/scene/Event.h"
+#include "shell/widgets/SelectableRecord.h"
 
 namespace ProjectNembra::LevelLists::BodyList {
 
 using SelectedChangedDelegate = std::function<void(bool)>;
 
-class Data {
+class Data : public SelectableRecord {
 public:
     int Id = -1;
     bool isCompleted = false;
@@ -21,17 +21,6 @@ public:
     engine::Color colorBackgroundInterface;
     engine::Color colorUI;
     engine::Color timeLineColor;
-    engine::Event<bool> selectedChanged;
-
-    bool Selected() const { return _selected; }
-    void SetSelected(bool value) {
-        if (value == _selected) return;
-        _selected = value;
-        selectedChanged.Raise(value);
-    }
-
-private:
-    bool _selected = false;
 };
 
 }  // namespace ProjectNembra::LevelLists::BodyList

@@ -7,29 +7,18 @@
 #include <string>
 
 #include "engine/platform/Math.h"
-#include "engine/scene/Event.h"
+#include "shell/widgets/SelectableRecord.h"
 
 namespace ProjectNembra::LevelLists::TitleList {
 
 using SelectedChangedDelegate = std::function<void(bool)>;
 
-class Data {
+class Data : public SelectableRecord {
 public:
     int Id = -1;
     bool isActive = false;
     std::string Name;
     engine::Color colorSelected, colorDefault, colorUI;
-    engine::Event<bool> selectedChanged;
-
-    bool Selected() const { return _selected; }
-    void SetSelected(bool value) {
-        if (value == _selected) return;
-        _selected = value;
-        selectedChanged.Raise(value);
-    }
-
-private:
-    bool _selected = false;
 };
 
 }  // namespace ProjectNembra::LevelLists::TitleList

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/platform/Math.h"
-#include "engine/scene/Event.h"
+#include "shell/widgets/SelectableRecord.h"
 
 namespace engine {
 class Sprite;
@@ -23,24 +23,13 @@ class RowCellView;
 using SelectedDelegate = std::function<void(RowCellView*)>;
 using SelectedChangedDelegate = std::function<void(bool)>;
 
-class Data {
+class Data : public SelectableRecord {
 public:
     std::int32_t Id = -1;
     std::shared_ptr<engine::Sprite> exampleSprite;
     std::string exampleVal;
     bool isColorful = false;
     engine::Color colorBackgroundLight, colorBackgroundDark, colorOrbit;
-    engine::Event<bool> selectedChanged;
-
-    bool Selected() const { return _selected; }
-    void SetSelected(bool value) {
-        if (value == _selected) return;
-        _selected = value;
-        selectedChanged.Raise(value);
-    }
-
-private:
-    bool _selected = false;
 };
 
 }  // namespace ProjectNembra::BodyList
