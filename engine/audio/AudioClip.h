@@ -4,7 +4,8 @@
 //
 // A clip may be made on demand: it knows its length from the start, and its samples are
 // made by the given function the first time anything reads them (from any thread; the
-// first reader makes them, the others wait).
+// first reader makes them, the others wait). A making that throws leaves the clip unmade,
+// and the next reader tries again.
 #include <atomic>
 #include <filesystem>
 #include <functional>

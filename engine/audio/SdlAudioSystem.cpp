@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/MainThread.h"
 
 namespace engine {
 
@@ -92,16 +93,51 @@ Mix_Chunk* SdlAudioSystem::ChunkFor(const std::shared_ptr<AudioClip>& clip, floa
 
 VoiceId SdlAudioSystem::Play(const std::shared_ptr<AudioClip>& clip, const PlayParams& params) {
     if (!clip || clip->Samples() == 0) return 0;
+    if (!clip->IsMade()) {
+        waiting_.push_back({++next_, clip, params, std::chrono::steady_clock::now()});
+        CheckNextFrame();
+        return next_;
+    }
+    return Start(next_ + 1, clip, params) ? ++next_ : 0;
+}
+
+bool SdlAudioSystem::Start(VoiceId voice, const std::shared_ptr<AudioClip>& clip, const PlayParams& params) {
     Mix_Chunk* chunk = ChunkFor(clip, std::clamp(params.pitch, 0.05f, 8.0f));
-    if (!chunk) return 0;
+    if (!chunk) return false;
     const int channel = Mix_PlayChannel(-1, chunk, params.loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(channels_.size())) {
         if (channel >= 0) Mix_HaltChannel(channel);
-        return 0;  // every voice is busy
+        return false;  // every voice is busy
     }
-    channels_[size_t(channel)] = {++next_, std::clamp(params.volume, 0.0f, 1.0f)};
+    channels_[size_t(channel)] = {voice, std::clamp(params.volume, 0.0f, 1.0f)};
     ApplyVolume(channel);
-    return next_;
+    return true;
+}
+
+void SdlAudioSystem::CheckNextFrame() {
+    if (checkPosted_) return;
+    checkPosted_ = true;
+    MainThread::Post([self = std::weak_ptr<SdlAudioSystem*>(self_)] {
+        if (auto system = self.lock()) {
+            (*system)->checkPosted_ = false;
+            (*system)->StartReady();
+        }
+    });
+}
+
+void SdlAudioSystem::StartReady() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<Waiting> still;
+    for (Waiting& w : waiting_) {
+        if (!w.clip->IsMade()) {
+            still.push_back(std::move(w));
+            continue;
+        }
+        // A late effect would no longer match what made it; music is never too late.
+        if (w.params.loop || now - w.asked <= kLateStart) Start(w.voice, w.clip, w.params);
+    }
+    waiting_ = std::move(still);
+    if (!waiting_.empty()) CheckNextFrame();
 }
 
 int SdlAudioSystem::ChannelOf(VoiceId voice) const {
@@ -112,6 +148,7 @@ int SdlAudioSystem::ChannelOf(VoiceId voice) const {
 }
 
 void SdlAudioSystem::Stop(VoiceId voice) {
+    std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -119,16 +156,21 @@ void SdlAudioSystem::Stop(VoiceId voice) {
 }
 
 void SdlAudioSystem::StopAll() {
+    waiting_.clear();
     Mix_HaltChannel(-1);
     for (auto& c : channels_) c.voice = 0;
 }
 
 bool SdlAudioSystem::IsPlaying(VoiceId voice) const {
+    for (const Waiting& w : waiting_)
+        if (w.voice == voice) return true;
     const int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlAudioSystem::SetVolume(VoiceId voice, float volume) {
+    for (Waiting& w : waiting_)
+        if (w.voice == voice) w.params.volume = volume;
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     channels_[size_t(channel)].volume = std::clamp(volume, 0.0f, 1.0f);

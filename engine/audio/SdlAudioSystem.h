@@ -2,6 +2,12 @@
 // Sound through SDL_mixer: every voice is a mixer channel. Clips are turned into 16-bit
 // stereo chunks at the device rate the first time they are played at a given pitch
 // (pitch is a resampling, so it is fixed for the life of a voice).
+//
+// A clip whose samples are still being made (on the sound maker's thread) does not hold
+// up the frame: its voice waits, counts as playing, and starts on the first frame after
+// the samples are ready. An effect that would start more than kLateStart after it was
+// asked for is dropped instead; music always starts.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <utility>
@@ -15,6 +21,8 @@ namespace engine {
 
 class SdlAudioSystem : public AudioSystem {
 public:
+    static constexpr std::chrono::milliseconds kLateStart{250};
+
     // Opens the audio device; null and an error line when there is none.
     static std::unique_ptr<SdlAudioSystem> Open(int channels = 32);
     // Opens the device and installs it as the audio system; without a device the silent
@@ -35,6 +43,11 @@ protected:
 private:
     SdlAudioSystem(int frequency, int channels);
     Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip, float pitch);
+    // Starts the clip on a free channel as the given voice; false when none is free.
+    bool Start(VoiceId voice, const std::shared_ptr<AudioClip>& clip, const PlayParams& params);
+    // Starts the waiting voices whose clips are ready; looks again next frame while any wait.
+    void StartReady();
+    void CheckNextFrame();
     int ChannelOf(VoiceId voice) const;
     void ApplyVolume(int channel);
 
@@ -50,6 +63,16 @@ private:
     int frequency_;
     std::vector<Channel> channels_;
     std::map<std::pair<const AudioClip*, int>, Cached> chunks_;
+    struct Waiting {
+        VoiceId voice;
+        std::shared_ptr<AudioClip> clip;
+        PlayParams params;
+        std::chrono::steady_clock::time_point asked;
+    };
+    std::vector<Waiting> waiting_;
+    bool checkPosted_ = false;
+    // Work posted to the main thread holds this weakly, so it does nothing once the system is gone.
+    std::shared_ptr<SdlAudioSystem*> self_ = std::make_shared<SdlAudioSystem*>(this);
     VoiceId next_ = 0;
 };
 

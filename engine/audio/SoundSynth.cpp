@@ -18,6 +18,14 @@ constexpr double kTau = 6.283185307179586;
 
 using Samples = std::vector<float>;
 
+// A sound maker's thread that is told to stop gives up the sound it is making: the clip
+// stays unmade (its first reader makes it again) and the thread can be joined at once.
+struct Cancelled {};
+thread_local const std::atomic<bool>* makerStop = nullptr;
+void StopIfAsked() {
+    if (makerStop && makerStop->load(std::memory_order_relaxed)) throw Cancelled{};
+}
+
 Samples Silence(float seconds) { return Samples(size_t(std::lround(seconds * kRate)), 0.0f); }
 
 // Deterministic white noise in -1..1.
@@ -55,16 +63,19 @@ void AddTone(Samples& out, const Tone& tone) {
     const size_t count = size_t(tone.length * kRate);
     const size_t parts = tone.ratios.empty() ? tone.harmonics.size() : tone.ratios.size();
     std::vector<double> phase(parts, 0.0);
+    const bool steady = tone.f1 == tone.f0;
     for (size_t i = 0; i < count && first + i < out.size(); ++i) {
+        if (i % 4096 == 0) StopIfAsked();
         const double t = double(i) / kRate;
-        const double f = tone.f0 * std::pow(tone.f1 / tone.f0, std::min(1.0, t / tone.length));
+        const double f = steady ? tone.f0 : tone.f0 * std::pow(tone.f1 / tone.f0, std::min(1.0, t / tone.length));
         double v = 0;
         for (size_t p = 0; p < parts; ++p) {
             const double ratio = tone.ratios.empty() ? double(p + 1) : double(tone.ratios[p]);
             const double weight = p < tone.harmonics.size() ? tone.harmonics[p] : 1.0 / double(p + 1);
             phase[p] += kTau * f * ratio / kRate;
             // Higher partials die away sooner, as in struck things.
-            v += weight * std::sin(phase[p]) * std::exp(-t * double(p) * 6.0);
+            const double partial = weight * std::sin(phase[p]);
+            v += p == 0 ? partial : partial * std::exp(-t * double(p) * 6.0);
         }
         out[first + i] += static_cast<float>(tone.amp * Envelope(t, tone.attack, tone.decay) * v);
     }
@@ -269,22 +280,46 @@ Samples Music(const Bed& bed) {
                 voices[c].push_back({base + 1, amp * 0.5f, uint64_t((phases.Next() + 1.0f) * 0.5f * float(n))});
             }
         }
-    const uint64_t swell = 2;  // slow breathing of the whole pad, twice per loop
-    for (size_t i = 0; i < n; ++i) {
-        float v = 0;
-        for (size_t c = 0; c < chordCount; ++c) {
-            // Raised-cosine windows two chords wide, one chord apart: they add up to 1.
-            double p = std::fmod(double(i) - (double(c) - 0.5) * span + double(n), double(n));
-            if (p >= 2.0 * span) continue;
-            const double w = std::sin(kTau * 0.25 * p / span);
-            const float weight = static_cast<float>(w * w);
-            float sum = 0;
-            for (const Partial& part : voices[c]) sum += part.amp * sine(part.perLoop, i, part.phase);
-            v += weight * sum;
-        }
-        v *= 0.85f + 0.15f * sine(swell, i);
-        s[i] = v;
+    // Raised-cosine windows two chords wide, one chord apart: they add up to 1. Chord c's
+    // window starts half a chord before its place and covers `width` samples, wrapping.
+    const size_t width = size_t(std::ceil(2.0 * span));
+    std::vector<float> weight(width);
+    for (size_t p = 0; p < width; ++p) {
+        const double w = std::sin(kTau * 0.25 * double(p) / span);
+        weight[p] = static_cast<float>(w * w);
     }
+    std::vector<float> sums(width);
+    for (size_t c = 0; c < chordCount; ++c) {
+        const double start = std::fmod((double(c) - 0.5) * span + double(n), double(n));
+        const size_t first = size_t(std::ceil(start));
+        // Where the window start falls between samples the first one lies that far in.
+        const double lead = double(first) - start;
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (const Partial& part : voices[c]) {
+            StopIfAsked();
+            // The partial's place in the table, stepped a sample at a time round the loop.
+            uint64_t k = (part.perLoop * uint64_t(first % n) + part.phase) % uint64_t(n);
+            const uint64_t step = part.perLoop % uint64_t(n);
+            for (size_t q = 0; q < width; ++q) {
+                const double pos = double(k) / double(n) * kTable;
+                const int j = static_cast<int>(pos);
+                const float f = static_cast<float>(pos - j);
+                sums[q] += part.amp * (table[size_t(j)] + (table[size_t(j) + 1] - table[size_t(j)]) * f);
+                k += step;
+                if (k >= uint64_t(n)) k -= uint64_t(n);
+            }
+        }
+        for (size_t q = 0; q < width; ++q) {
+            if (double(q) + lead >= 2.0 * span) break;
+            const float w = lead == 0 ? weight[q] : [&] {
+                const double x = std::sin(kTau * 0.25 * (double(q) + lead) / span);
+                return static_cast<float>(x * x);
+            }();
+            s[(first + q) % n] += w * sums[q];
+        }
+    }
+    const uint64_t swell = 2;  // slow breathing of the whole pad, twice per loop
+    for (size_t i = 0; i < n; ++i) s[i] *= 0.85f + 0.15f * sine(swell, i);
     // Soft bells, wrapped round the loop.
     for (auto [time, note] : bed.bells) {
         Samples bell = Silence(2.5f);
@@ -380,29 +415,41 @@ Samples Synthesize(const SoundSynth::Sound& sound) {
     return samples;
 }
 
-// Makes the samples of the kept clips one after another on a thread of its own, so that
-// they are ready before the game first plays them. Stopped and joined at exit.
+// Makes the samples of the kept clips on a few threads of their own, the longest first, so
+// that they are ready soon after the game starts. Stopped and joined at exit.
 class Maker {
 public:
     ~Maker() { Stop(); }
     void Start(std::vector<std::shared_ptr<AudioClip>> clips) {
         Stop();
         stop_ = false;
+        next_ = 0;
         Beds();  // made here, so that it outlives this maker
-        thread_ = std::thread([this, clips = std::move(clips)] {
-            for (const auto& clip : clips) {
-                if (stop_) return;
-                clip->Data();
-            }
-        });
+        std::stable_sort(clips.begin(), clips.end(),
+                         [](const auto& a, const auto& b) { return a->Samples() > b->Samples(); });
+        clips_ = std::move(clips);
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        const size_t count = std::min<size_t>({kMaxThreads, cores - 1, clips_.size()});
+        for (size_t t = 0; t < count; ++t)
+            threads_.emplace_back([this] {
+                makerStop = &stop_;
+                try {
+                    for (size_t i = next_++; i < clips_.size() && !stop_; i = next_++) clips_[i]->Data();
+                } catch (const Cancelled&) {}
+            });
     }
     void Stop() {
         stop_ = true;
-        if (thread_.joinable()) thread_.join();
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+        clips_.clear();
     }
 
 private:
-    std::thread thread_;
+    static constexpr size_t kMaxThreads = 4;
+    std::vector<std::thread> threads_;
+    std::vector<std::shared_ptr<AudioClip>> clips_;
+    std::atomic<size_t> next_ = 0;
     std::atomic<bool> stop_ = false;
 };
 

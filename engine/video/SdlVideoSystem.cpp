@@ -66,8 +66,24 @@ bool SdlVideoSystem::Open(const std::string& title, int windowWidth, int windowH
         Close();
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The frame is drawn in memory at the window's own size, so presenting it is a copy:
+    // SDL's software renderer does that without loading a GL driver, which costs a few
+    // hundred milliseconds of start-up and a hundred megabytes where GL itself runs on the
+    // processor. Only a window with more pixels than the frame ever has needs scaling, and
+    // that goes to the GPU.
+    int pw = windowWidth, ph = windowHeight;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+#endif
+    const bool copyOnly = pw <= Screen::kReferenceWidth && ph <= Screen::kReferenceHeight;
+    if (copyOnly) {
+        // SDL would otherwise back the window's own pixels with a GL texture. A player's
+        // SDL_FRAMEBUFFER_ACCELERATION in the environment still wins over this.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_ && !copyOnly) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::Error("Video: cannot make a renderer: ", SDL_GetError());
         Close();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include "../EngineFixture.h"
 #include "engine/audio/AudioSource.h"
@@ -102,6 +103,32 @@ TEST_F(AudioTest, SoundsMadeInTheBackgroundEqualTheOnesMadeAtOnce) {
         EXPECT_EQ(int(clip->Data().size()), clip->Samples());
     }
     SoundSynth::ClearCache();  // joins the worker
+}
+
+TEST_F(AudioTest, SoundsWhoseMakingIsStoppedAtOnceAreMadeWhole) {
+    SoundSynth::ClearCache();
+    std::vector<std::shared_ptr<AudioClip>> kept;
+    for (const SoundSynth::Sound& sound : SoundSynth::Catalogue()) kept.push_back(SoundSynth::Get(sound.name));
+    SoundSynth::RegisterResources("StoppedAudio", SoundSynth::Making::InBackground);
+    SoundSynth::ClearCache();  // stops the makers in the middle of their sounds
+    // A sound given up half-made is made again by its next reader, never left half-made.
+    for (const auto& clip : kept) {
+        SCOPED_TRACE(clip->Name());
+        EXPECT_EQ(clip->Data(), SoundSynth::Make(clip->Name())->Data());
+    }
+}
+
+TEST_F(AudioTest, AClipWhoseMakingFailsStaysUnmadeAndIsMadeByTheNextReader) {
+    int tries = 0;
+    AudioClip clip("flaky", 3, AudioClip::kDefaultFrequency, [&tries] {
+        if (++tries == 1) throw std::runtime_error("interrupted");
+        return std::vector<float>{0.5f, 0.25f};
+    });
+    EXPECT_THROW(clip.Data(), std::runtime_error);
+    EXPECT_FALSE(clip.IsMade());
+    EXPECT_EQ(clip.Data(), (std::vector<float>{0.5f, 0.25f, 0.0f}));
+    EXPECT_TRUE(clip.IsMade());
+    EXPECT_EQ(tries, 2);
 }
 
 TEST_F(AudioTest, AClipMadeOnDemandIsPaddedOrCutToItsLength) {
