@@ -92,7 +92,7 @@ void PrintAimTable(const FigureReporter& figures, std::FILE* out) {
         {"live attempt frame, 8 threads", "<= 1 ms", atMost(1), [&](std::string& w) { return t.Under(live8, w); }},
         {"full frame (bloom) / llvmpipe world frame", "<= 0.15", atMost(0.15),
          [&](std::string& w) { return t.Ratio("BM_RenderFullFrame", "BM_PeerSdlOpenGlWorld", w); }},
-        {"bloom / two-pass floor", "<= 3", atMost(3),
+        {"bloom / two-pass floor (1 thread)", "<= 3", atMost(3),
          [&](std::string& w) { return t.Ratio("BM_RenderBloom", "BM_FloorBloomTwoFramePasses", w); }},
         {"CPU / (wall x threads), 8 threads", "<= 1.5", atMost(1.5),
          [&](std::string& w) { return t.CpuPerFrame(live8, w); }},
@@ -151,9 +151,9 @@ void PrintAimTable(const FigureReporter& figures, std::FILE* out) {
     if (const Figure* gl = figures.Find("BM_PeerSdlOpenGlWorld"); gl && !gl->skipped)
         std::fprintf(out, "llvmpipe: %s\n", gl->label.c_str());
     std::fprintf(out,
-                 "BM_RenderFullFrame and BM_RenderWorld drew with %d threads (NEMBRA_RENDER_THREADS). Start-up and "
-                 "peak memory are whole-process figures: see bench/README.md.\n",
-                 engine::ParallelFor::ThreadCount());
+                 "The render benchmarks drew with %d thread%s (NEMBRA_RENDER_THREADS); the bloom floor uses one. "
+                 "Start-up and peak memory are whole-process figures: see bench/README.md.\n",
+                 engine::ParallelFor::ThreadCount(), engine::ParallelFor::ThreadCount() == 1 ? "" : "s");
 }
 
 }  // namespace bench

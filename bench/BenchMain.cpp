@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,22 +30,43 @@ namespace {
 constexpr const char* kFiguresVariable = "NEMBRA_BENCH_FIGURES";
 constexpr const char* kThreadsVariable = "NEMBRA_RENDER_THREADS";
 
-benchmark::ConsoleReporter::OutputOptions ConsoleOptions(int argc, char** argv) {
-    bool colour = ::isatty(STDOUT_FILENO) != 0, tabular = false;
+// The output flags the library reads for its own main, which a main of its own must honour
+// (console or JSON on the standard output; --benchmark_out files are the library's own).
+struct Output {
+    std::string format = "console";
+    bool colour = ::isatty(STDOUT_FILENO) != 0, tabular = false, listOnly = false;
+};
+
+Output ReadOutput(int argc, char** argv) {
+    Output o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--benchmark_color=false" || a == "--benchmark_color=no") colour = false;
-        if (a == "--benchmark_color=true" || a == "--benchmark_color=yes") colour = true;
-        if (a == "--benchmark_counters_tabular=true") tabular = true;
+        auto value = [&a](const char* flag) -> const char* {
+            const size_t n = std::strlen(flag);
+            return a.compare(0, n, flag) == 0 && a.size() > n && a[n] == '=' ? a.c_str() + n + 1 : nullptr;
+        };
+        auto yes = [](const std::string& v) { return v == "true" || v == "yes" || v == "1"; };
+        if (const char* v = value("--benchmark_format")) o.format = v;
+        if (const char* v = value("--benchmark_color"); v && std::string(v) != "auto") o.colour = yes(v);
+        if (const char* v = value("--benchmark_counters_tabular")) o.tabular = yes(v);
+        if (a == "--benchmark_list_tests") o.listOnly = true;
+        if (const char* v = value("--benchmark_list_tests")) o.listOnly = yes(v);
     }
+    return o;
+}
+
+std::unique_ptr<benchmark::BenchmarkReporter> DisplayReporter(const Output& o) {
+    if (o.format == "json") return std::make_unique<benchmark::JSONReporter>();
     int options = benchmark::ConsoleReporter::OO_None;
-    if (colour) options |= benchmark::ConsoleReporter::OO_Color;
-    if (tabular) options |= benchmark::ConsoleReporter::OO_Tabular;
-    return static_cast<benchmark::ConsoleReporter::OutputOptions>(options);
+    if (o.colour) options |= benchmark::ConsoleReporter::OO_Color;
+    if (o.tabular) options |= benchmark::ConsoleReporter::OO_Tabular;
+    return std::make_unique<benchmark::ConsoleReporter>(
+        static_cast<benchmark::ConsoleReporter::OutputOptions>(options));
 }
 
 // Runs BM_LiveAttemptFrame in a child with `threads` drawing threads and adds its figures.
-void RunLiveFrameWithThreads(int threads, bench::FigureReporter& figures) {
+// Its report goes to `out` (stdout or stderr).
+void RunLiveFrameWithThreads(int threads, bench::FigureReporter& figures, std::FILE* out) {
     const std::string file =
         (std::filesystem::temp_directory_path() / ("nembra-bench-figures-" + std::to_string(::getpid()))).string();
     std::vector<std::string> env;
@@ -62,12 +84,17 @@ void RunLiveFrameWithThreads(int threads, bench::FigureReporter& figures) {
     std::string self = "/proc/self/exe", filter = "--benchmark_filter=^BM_LiveAttemptFrame/";
     char* args[] = {self.data(), filter.data(), nullptr};
 
-    std::printf("\nBM_LiveAttemptFrame again with %s=%d (a process draws with one thread count):\n", kThreadsVariable,
-                threads);
-    std::fflush(stdout);
+    std::fprintf(out, "\nBM_LiveAttemptFrame again with %s=%d (a process draws with one thread count):\n",
+                 kThreadsVariable, threads);
+    std::fflush(out);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (out != stdout) posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
     pid_t child = 0;
-    if (::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, args, envp.data()) != 0) {
-        std::fprintf(stderr, "could not start the %d-thread run: %s\n", threads, std::strerror(errno));
+    const int failed = ::posix_spawn(&child, "/proc/self/exe", &actions, nullptr, args, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        std::fprintf(stderr, "could not start the %d-thread run: %s\n", threads, std::strerror(failed));
         return;
     }
     int status = 0;
@@ -81,11 +108,16 @@ void RunLiveFrameWithThreads(int threads, bench::FigureReporter& figures) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::ConsoleReporter console(ConsoleOptions(argc, argv));
+    const Output output = ReadOutput(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::FigureReporter figures(console);
+    const std::unique_ptr<benchmark::BenchmarkReporter> display = DisplayReporter(output);
+    bench::FigureReporter figures(*display);
     benchmark::RunSpecifiedBenchmarks(&figures);
+    if (output.listOnly) {
+        benchmark::Shutdown();
+        return 0;
+    }
 
     if (const char* file = std::getenv(kFiguresVariable)) {
         // The child of another run: hand the figures back, no table.
@@ -94,9 +126,11 @@ int main(int argc, char** argv) {
         return saved ? 0 : 1;
     }
     const int threads = engine::ParallelFor::ThreadCount();
+    // JSON or CSV on the standard output stays readable: the rest goes beside it.
+    std::FILE* out = output.format == "console" ? stdout : stderr;
     if (figures.Find("BM_LiveAttemptFrame threads=" + std::to_string(threads)))
-        RunLiveFrameWithThreads(threads > 1 ? 1 : 8, figures);
-    bench::PrintAimTable(figures, stdout);
+        RunLiveFrameWithThreads(threads > 1 ? 1 : 8, figures, out);
+    bench::PrintAimTable(figures, out);
     benchmark::Shutdown();
     return 0;
 }

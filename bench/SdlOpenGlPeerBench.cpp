@@ -67,8 +67,8 @@ void BM_PeerSdlOpenGlWorld(benchmark::State& state) {
                     break;
                 }
             }
-            state.SetLabel(gl + ", " + (std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : threads) +
-                           " threads");
+            const std::string used = std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : threads;
+            state.SetLabel(gl + ", " + used + (used == "1" ? " thread" : " threads"));
             state.counters["draws"] = double(scene.draws.size());
             const auto frame = peer.ReadFrame();
             if (!frame.empty()) bench::KeepPeerFrame(frame.data(), scene.width, scene.height, "peer-sdl-opengl");
