@@ -122,9 +122,9 @@ void PrintAimTable(const FigureReporter& figures, std::FILE* out) {
          }},
         {"world / llvmpipe world", "", nullptr,
          [&](std::string& w) { return t.Ratio("BM_RenderWorld", "BM_PeerSdlOpenGlWorld", w); }},
-        {"world / pixman world (1 thread)", "", nullptr,
+        {"world / pixman world (peer on 1 thread)", "", nullptr,
          [&](std::string& w) { return t.Ratio("BM_RenderWorld", "BM_PeerPixmanWorld", w); }},
-        {"world / SDL software world (1 thread)", "", nullptr,
+        {"world / SDL software (peer on 1 thread)", "", nullptr,
          [&](std::string& w) { return t.Ratio("BM_RenderWorld", "BM_PeerSdlSoftwareWorld", w); }},
         {"flat-array tweens / tweeny", "", nullptr,
          [&](std::string& w) {
