@@ -1,5 +1,6 @@
-// One full frame at the reference resolution, drawn headless: a gradient background, 100
-// sprites, 5 lines, 3 shapes, a particle system of 200 and bloom on the camera.
+// One full frame at the reference resolution, drawn headless: the level fixture of
+// bench/LevelFixture.h (a gradient background, 100 sprites, 5 lines, 3 shapes, a particle
+// system of 200 and bloom on the camera).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,83 +12,18 @@
 #include <emmintrin.h>
 #endif
 
+#include "bench/LevelFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Engine.h"
-#include "engine/platform/Random.h"
 #include "engine/scene/Object.h"
-#include "engine/video/LineRenderer.h"
-#include "engine/video/Material.h"
-#include "engine/video/ParticleSystem.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/PostProcessor.h"
 #include "engine/video/RenderSystem.h"
-#include "engine/video/Sprite.h"
-#include "engine/video/SpriteRenderer.h"
-#include "engine/video/SpriteShapeRenderer.h"
 #include "engine/video/VideoSystem.h"
 
 namespace {
 using namespace engine;
-
-void BuildLevelFixture() {
-    Random::InitState(7);
-    Object* cam = Object::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    auto* camera = cam->AddComponent<Camera>();
-    camera->SetOrthographicSize(9);
-    auto* fx = cam->AddComponent<PostEffects>();
-    fx->SetBloom(true);
-    fx->SetBloomThreshold(0.7f);
-    fx->SetBloomSoftness(0.2f);
-
-    Object* bg = Object::Create("Background");
-    bg->transform().SetLocalScale({12, 20, 1});
-    auto* sky = bg->AddComponent<SpriteRenderer>();
-    sky->SetSprite(Sprite::Square(100));
-    auto mat = Material::Create();
-    mat->SetColor("_ColorFrom", {0.1f, 0.1f, 0.25f, 1});
-    mat->SetColor("_ColorTo", {0.45f, 0.2f, 0.4f, 1});
-    sky->SetSharedMaterial(mat);
-    sky->SetSortingOrder(-10);
-
-    auto circle = Sprite::Circle(128, 128), glow = Sprite::Glow(128, 0.2f, 64), diamond = Sprite::Diamond(64, 64, 64);
-    for (int i = 0; i < 100; ++i) {
-        Object* o = Object::Create("Sprite");
-        o->transform().SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f)});
-        o->transform().SetLocalRotation(Random::Range(0.0f, 360.0f));
-        const float s = Random::Range(0.4f, 1.2f);
-        o->transform().SetLocalScale({s, s, 1});
-        auto* r = o->AddComponent<SpriteRenderer>();
-        r->SetSprite(i % 3 == 0 ? glow : i % 3 == 1 ? circle : diamond);
-        r->SetColor({Random::Value(), Random::Value(), Random::Value(), Random::Range(0.5f, 1.0f)});
-        r->SetSortingOrder(i % 5);
-    }
-    for (int l = 0; l < 5; ++l) {
-        auto* line = Object::Create("Line")->AddComponent<LineRenderer>();
-        line->SetLoop(l % 2 == 0);
-        line->SetPositionCount(48);
-        for (int i = 0; i < 48; ++i) line->SetPosition(i, Vec2::FromAngleDeg(i * 7.5f) * (1.5f + l));
-        line->SetStartWidth(0.05f + 0.02f * l);
-        line->SetEndWidth(0.05f);
-        line->SetStartColor({1, 1, 1, 0.4f});
-        line->SetEndColor({0.6f, 0.8f, 1, l % 2 ? 0.1f : 0.4f});
-    }
-    for (int k = 0; k < 3; ++k) {
-        Object* o = Object::Create("Shape");
-        o->transform().SetPosition({-3.0f + 3.0f * k, -6.0f});
-        auto* shape = o->AddComponent<SpriteShapeRenderer>();
-        shape->SetPoints({{-1.2f, -0.8f}, {1.4f, -1.0f}, {0.8f, 0.3f}, {1.2f, 1.1f}, {-0.9f, 0.9f}, {-0.2f, 0.1f}});
-        shape->SetColor({0.2f, 0.15f, 0.3f, 1});
-    }
-    auto* ps = Object::Create("Particles")->AddComponent<ParticleSystem>();
-    ps->SetMaxParticles(200);
-    ps->SetRateOverTime(400);
-    ps->SetStartLifetime({100.0f});
-    ps->SetStartSpeed({0.0f, 0.2f});
-    ps->SetShapeRadius(4);
-    ps->SetStartSize({0.1f, 0.4f});
-    ps->SetBlendMode(BlendMode::Additive);
-}
+using bench::BuildLevelFixture;
 
 // NEMBRA_BENCH_FRAME=prefix keeps each benchmark's last frame as prefix-<name>.png, to
 // compare pictures between builds.

@@ -2,9 +2,9 @@
 // size as a PNG. It starts SDL, paints a 1080x1920 surface with a night-sky gradient (about
 // as hard to compress as a menu frame) and saves it with libpng row by row, as the game
 // does; its start time and peak memory are the floor the game's headless start is measured
-// against:
-//     farm-bench --vs 'build/bench/png_peer y.png' --
-//         build/app/nembra --headless --frames 0 --screenshot x.png --data-dir DIR
+// against, run in turn with the game several times (bench/README.md):
+//     /usr/bin/time -f '%e s %M KB' build/app/nembra --headless --frames 1 --screenshot x.png --data-dir DIR
+//     /usr/bin/time -f '%e s %M KB' build/bench/png_peer y.png
 #include <SDL.h>
 #include <png.h>
 
