@@ -92,13 +92,13 @@ void PrintAimTable(const FigureReporter& figures, std::FILE* out) {
         {"live attempt frame, 8 threads", "<= 1 ms", atMost(1), [&](std::string& w) { return t.Under(live8, w); }},
         {"full frame (bloom) / llvmpipe world frame", "<= 0.15", atMost(0.15),
          [&](std::string& w) { return t.Ratio("BM_RenderFullFrame", "BM_PeerSdlOpenGlWorld", w); }},
-        {"bloom / two-pass floor (1 thread)", "<= 3", atMost(3),
-         [&](std::string& w) { return t.Ratio("BM_RenderBloom", "BM_FloorBloomTwoFramePasses", w); }},
+        {"bloom / two-pass floor (1 thread each)", "<= 3", atMost(3),
+         [&](std::string& w) { return t.Ratio("BM_RenderBloom threads=1", "BM_FloorBloomTwoFramePasses", w); }},
         {"CPU / (wall x threads), 8 threads", "<= 1.5", atMost(1.5),
          [&](std::string& w) { return t.CpuPerFrame(live8, w); }},
-        {"CPU / (wall x threads), 1 thread", "<= 1.5", atMost(1.5),
-         [&](std::string& w) { return t.CpuPerFrame(live1, w); }},
-        {"CPU a frame, 8 threads / 1 thread", "", nullptr,
+        // The line above cannot exceed 1 (a process has no more CPU than its threads' wall
+        // time); what spinning workers cost shows as CPU a frame beyond what one thread spends.
+        {"CPU a frame, 8 threads / 1 thread", "<= 1.5", atMost(1.5),
          [&](std::string& w) -> std::optional<Line> {
              const Figure* a = t.Ran(live8, w);
              const Figure* b = t.Ran(live1, w);

@@ -2,9 +2,10 @@
 // the console, then prints the aim table (bench/AimTable.h).
 //
 // The drawing threads are fixed for a process (NEMBRA_RENDER_THREADS, read once), so when
-// BM_LiveAttemptFrame has run, this program runs it once more in a child process with the
-// other thread count (1 after a run with several threads, 8 after a run with one) and
-// adds the child's figures to the table: both thread counts come from one command.
+// BM_LiveAttemptFrame has run, this program runs it and BM_RenderBloom once more in a child
+// process with the other thread count (1 after a run with several threads, 8 after a run
+// with one) and adds the child's figures to the table: both thread counts come from one
+// command.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -64,9 +65,10 @@ std::unique_ptr<benchmark::BenchmarkReporter> DisplayReporter(const Output& o) {
         static_cast<benchmark::ConsoleReporter::OutputOptions>(options));
 }
 
-// Runs BM_LiveAttemptFrame in a child with `threads` drawing threads and adds its figures.
+// Runs the named benchmarks in a child with `threads` drawing threads and adds its figures.
 // Its report goes to `out` (stdout or stderr).
-void RunLiveFrameWithThreads(int threads, bench::FigureReporter& figures, std::FILE* out) {
+void RunWithThreads(const std::vector<std::string>& names, int threads, bench::FigureReporter& figures,
+                    std::FILE* out) {
     const std::string file =
         (std::filesystem::temp_directory_path() / ("nembra-bench-figures-" + std::to_string(::getpid()))).string();
     std::vector<std::string> env;
@@ -81,10 +83,14 @@ void RunLiveFrameWithThreads(int threads, bench::FigureReporter& figures, std::F
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string self = "/proc/self/exe", filter = "--benchmark_filter=^BM_LiveAttemptFrame/";
+    std::string self = "/proc/self/exe", filter = "--benchmark_filter=", shown;
+    for (const std::string& name : names) {
+        filter += (shown.empty() ? "^" : "|^") + name + "(/|$)";
+        shown += (shown.empty() ? "" : " and ") + name;
+    }
     char* args[] = {self.data(), filter.data(), nullptr};
 
-    std::fprintf(out, "\nBM_LiveAttemptFrame again with %s=%d (a process draws with one thread count):\n",
+    std::fprintf(out, "\n%s again with %s=%d (a process draws with one thread count):\n", shown.c_str(),
                  kThreadsVariable, threads);
     std::fflush(out);
     posix_spawn_file_actions_t actions;
@@ -128,8 +134,10 @@ int main(int argc, char** argv) {
     const int threads = engine::ParallelFor::ThreadCount();
     // JSON or CSV on the standard output stays readable: the rest goes beside it.
     std::FILE* out = output.format == "console" ? stdout : stderr;
-    if (figures.Find("BM_LiveAttemptFrame threads=" + std::to_string(threads)))
-        RunLiveFrameWithThreads(threads > 1 ? 1 : 8, figures, out);
+    std::vector<std::string> again;
+    for (const char* name : {"BM_LiveAttemptFrame", "BM_RenderBloom"})
+        if (figures.Find(std::string(name) + " threads=" + std::to_string(threads))) again.push_back(name);
+    if (!again.empty()) RunWithThreads(again, threads > 1 ? 1 : 8, figures, out);
     bench::PrintAimTable(figures, out);
     benchmark::Shutdown();
     return 0;

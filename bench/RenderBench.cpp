@@ -16,6 +16,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/Object.h"
+#include "engine/video/ParallelFor.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/PostProcessor.h"
 #include "engine/video/RenderSystem.h"
@@ -92,6 +93,8 @@ void BM_RenderBloom(benchmark::State& state) {
         post.Apply(frame, fx);
         benchmark::DoNotOptimize(frame.Pixels()[0]);
     }
+    // Kept once per thread count: the aim compares one thread with the one-thread floor.
+    state.counters["threads"] = ParallelFor::ThreadCount();
     KeepFrame(video, "bloom");
     Engine::Shutdown();
 }
