@@ -90,6 +90,8 @@ void PrintAimTable(const FigureReporter& figures, std::FILE* out) {
     const Aim aims[] = {
         {"live attempt frame, 1 thread", "<= 4 ms", atMost(4), [&](std::string& w) { return t.Under(live1, w); }},
         {"live attempt frame, 8 threads", "<= 1 ms", atMost(1), [&](std::string& w) { return t.Under(live8, w); }},
+        {"live attempt frame under load / quiet, 8 threads", "<= 1.5", atMost(1.5),
+         [&](std::string& w) { return t.Ratio("BM_LiveAttemptFrameUnderLoad threads=8", live8, w); }},
         {"full frame (bloom) / llvmpipe world frame", "<= 0.15", atMost(0.15),
          [&](std::string& w) { return t.Ratio("BM_RenderFullFrame", "BM_PeerSdlOpenGlWorld", w); }},
         {"bloom / two-pass floor (1 thread each)", "<= 3", atMost(3),
@@ -132,20 +134,20 @@ void PrintAimTable(const FigureReporter& figures, std::FILE* out) {
          }},
     };
     std::fprintf(out, "\nAims (medians where a benchmark repeats; ratio = project / peer or floor)\n");
-    std::fprintf(out, "%-42s %-16s %-26s %-8s %-8s %s\n", "measure", "project", "peer or floor", "ratio", "aim",
+    std::fprintf(out, "%-48s %-16s %-26s %-8s %-8s %s\n", "measure", "project", "peer or floor", "ratio", "aim",
                  "result");
-    std::fprintf(out, "%s\n", std::string(112, '-').c_str());
+    std::fprintf(out, "%s\n", std::string(118, '-').c_str());
     for (const Aim& aim : aims) {
         std::string why;
         const std::optional<Line> line = aim.line(why);
         if (!line) {
-            std::fprintf(out, "%-42s %-16s %-26s %-8s %-8s %s\n", aim.measure, "-", "-", "-", *aim.aim ? aim.aim : "-",
+            std::fprintf(out, "%-48s %-16s %-26s %-8s %-8s %s\n", aim.measure, "-", "-", "-", *aim.aim ? aim.aim : "-",
                          why.empty() ? "not run" : why.c_str());
             continue;
         }
         const std::string ratio = line->hasRatio ? Number(line->ratio) : "-";
         const char* result = !aim.holds ? "info" : aim.holds(line->ratio) ? "holds" : "misses";
-        std::fprintf(out, "%-42s %-16s %-26s %-8s %-8s %s\n", aim.measure, line->project.c_str(),
+        std::fprintf(out, "%-48s %-16s %-26s %-8s %-8s %s\n", aim.measure, line->project.c_str(),
                      line->peer.empty() ? "-" : line->peer.c_str(), ratio.c_str(), *aim.aim ? aim.aim : "-", result);
     }
     if (const Figure* gl = figures.Find("BM_PeerSdlOpenGlWorld"); gl && !gl->skipped)

@@ -9,11 +9,15 @@
 // thread spins).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/registry/Gaming.h"
 #include "core/store/Database.h"
@@ -100,7 +104,8 @@ private:
     engine::Log::Sink previousSink_;
 };
 
-void BM_LiveAttemptFrame(benchmark::State& state) {
+// Plays kAttemptFrames frames of a live attempt, drawing included, one an iteration.
+void PlayLiveFrames(benchmark::State& state) {
     engine::HeadlessVideoSystem video;
     engine::RenderSystem render(video);
     engine::Engine::AddSystem(&render);
@@ -121,8 +126,43 @@ void BM_LiveAttemptFrame(benchmark::State& state) {
     }
     engine::Engine::RemoveSystem(&render);
 }
+
+// Busy loops on half the machine's cores, as another program at work would be, for as
+// long as it lives. Their CPU time counts in the process's, so only wall time compares.
+class BusyCores {
+public:
+    BusyCores() {
+        const unsigned count = std::max(1u, std::thread::hardware_concurrency() / 2);
+        for (unsigned i = 0; i < count; ++i)
+            threads_.emplace_back([this] {
+                uint64_t x = 88172645463325252ull;
+                while (!stop_.load(std::memory_order_relaxed)) {
+                    for (int k = 0; k < 4096; ++k) x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+                    benchmark::DoNotOptimize(x);
+                }
+            });
+    }
+    ~BusyCores() {
+        stop_ = true;
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+void BM_LiveAttemptFrame(benchmark::State& state) { PlayLiveFrames(state); }
 constexpr int kAttemptFrames = 120;  // two seconds of play
 BENCHMARK(BM_LiveAttemptFrame)->Iterations(kAttemptFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// The same frames with half the cores busy elsewhere: the drawing threads must hold up
+// when they do not have the machine to themselves.
+void BM_LiveAttemptFrameUnderLoad(benchmark::State& state) {
+    BusyCores load;
+    PlayLiveFrames(state);
+}
+BENCHMARK(BM_LiveAttemptFrameUnderLoad)->Iterations(kAttemptFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessAttemptSpeed(benchmark::State& state) {
     LiveAttempt attempt;
