@@ -8,6 +8,7 @@
 #include "engine/video/Image.h"
 #include "engine/video/LineRenderer.h"
 #include "engine/video/Material.h"
+#include "engine/video/ParallelFor.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/RingRenderer.h"
@@ -476,4 +477,50 @@ TEST_F(RenderTest, WorldBoundsFollowPivotScaleAndRotation) {
     EXPECT_NEAR(b.height, 2, 1e-5f);
     r->SetSprite(nullptr);
     EXPECT_TRUE(r->WorldBounds().Empty());
+}
+
+namespace {
+// A picture over the whole frame in the screen-space pass: one image drawn outside the
+// world's bands, large enough to be spread over the threads.
+struct Overlay : ScreenSpaceDrawer {
+    std::shared_ptr<Image> image = Image::Create(37, 53);
+    Overlay() {
+        for (int y = 0; y < image->Height(); ++y)
+            for (int x = 0; x < image->Width(); ++x)
+                image->SetPixel(x, y, {(x % 7) / 7.0f, (y % 5) / 5.0f, 0.5f, ((x + y) % 4) / 3.0f});
+        image->MarkChanged();
+    }
+    void DrawScreenSpace(Canvas& canvas) override {
+        ImageDrawOptions options;
+        options.tint = {1, 0.8f, 0.9f, 0.7f};
+        canvas.DrawImage(*image, Affine2{1100, 60, -40, 1950, -10, -15}, options);
+    }
+};
+}  // namespace
+
+TEST_F(RenderTest, OneThreadAndEveryThreadDrawTheSameFrame) {
+    for (int i = 0; i < 12; ++i) {
+        auto* r = AddSprite({-2.0f + 0.35f * i, -4.0f + 0.7f * i}, {1, 1 - i / 12.0f, 0.5f, 0.8f}, i % 3,
+                            Sprite::Glow(48, 0.3f, 16));
+        r->transform().SetLocalRotation(i * 17.0f);
+        r->transform().SetLocalScale({1.5f + 0.2f * i, 1.5f, 1});
+    }
+    auto* fx = camera->gameObject().AddComponent<PostEffects>();
+    fx->SetBloom(true);
+    fx->SetBloomThreshold(0.4f);
+    fx->SetBloomSoftness(0.2f);
+    Overlay overlay;
+    ScreenSpaceDrawer::Register(&overlay);
+    for (const bool blur : {false, true}) {
+        fx->SetBlur(blur);
+        fx->SetBlurAmount(2);
+        ParallelFor::SetThreadLimit(1);
+        render.DrawFrame();
+        const std::vector<uint32_t> one(video.Frame().Pixels(), video.Frame().Pixels() + 108 * 192);
+        ParallelFor::SetThreadLimit(0);
+        render.DrawFrame();
+        const Canvas& every = video.Frame();
+        for (int i = 0; i < 108 * 192; ++i) ASSERT_EQ(every.Pixels()[i], one[size_t(i)]) << i << " blur " << blur;
+    }
+    ScreenSpaceDrawer::Unregister(&overlay);
 }
