@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -29,6 +30,20 @@ template <class F>
 void ForChunks(int n, F&& f) {
     const int chunks = std::clamp(n / 16, 1, 4 * ParallelFor::ThreadCount());
     ParallelFor::Run(chunks, [&](int c) { f(n * c / chunks, n * (c + 1) / chunks); });
+}
+
+// True when the n floats from p on are all +0 (what the bright part holds where nothing
+// glows): a blur of such rows gives +0 again, so it can be left out.
+bool AllZero(const float* p, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    __m128i any = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
+    for (; i < n; ++i)
+        if (std::bit_cast<uint32_t>(p[i]) != 0) return false;
+    return true;
 }
 
 // One pass of a running-sum box blur of the given radius over n rgb values, `stride`
@@ -109,24 +124,33 @@ void BoxPassRows(const float* src, float* dst, int n, size_t rowStride, int radi
 // The same running-sum box blur down the columns [e0, e1) (floats) of a rows x stride
 // buffer, all columns of a row at once: each column sees exactly the sums BoxPass would
 // make, in the same order, while the rows are read one after the other.
-void BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int e1, int radius,
-                 std::vector<float>& sums) {
+//
+// The first zeroRows rows of src are all +0. While the window holds nothing else the sums
+// stay +0, so the pass starts just before the first row that changes them, with the rows
+// above it +0; returns how many rows from the top of dst are +0.
+int BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int e1, int radius,
+                std::vector<float>& sums, int zeroRows = 0) {
     const int n = e1 - e0;
-    if (n <= 0) return;
+    if (n <= 0) return rows;
     if (radius <= 0 || rows <= 1) {
         for (int y = 0; y < rows; ++y)
             std::copy(src + size_t(y) * stride + e0, src + size_t(y) * stride + e1, dst + size_t(y) * stride + e0);
-        return;
+        return zeroRows;
     }
     const float k = 1.0f / static_cast<float>(2 * radius + 1);
     sums.assign(size_t(n), 0.0f);
     float* sm = sums.data();
     auto rowAt = [&](int y) { return src + size_t(std::clamp(y, 0, rows - 1)) * stride + e0; };
-    for (int i = -radius; i <= radius; ++i) {
-        const float* p = rowAt(i);
-        for (int e = 0; e < n; ++e) sm[e] += p[e];
+    // Before row `start` only +0 rows have entered the sums.
+    const int start = std::clamp(zeroRows - radius - 1, 0, rows);
+    if (start == 0) {
+        for (int i = -radius; i <= radius; ++i) {
+            const float* p = rowAt(i);
+            for (int e = 0; e < n; ++e) sm[e] += p[e];
+        }
     }
-    for (int y = 0; y < rows; ++y) {
+    for (int y = 0; y < start; ++y) std::fill(dst + size_t(y) * stride + e0, dst + size_t(y) * stride + e1, 0.0f);
+    for (int y = start; y < rows; ++y) {
         float* d = dst + size_t(y) * stride + e0;
         const float* a = rowAt(y + radius + 1);
         const float* b = rowAt(y - radius);
@@ -144,6 +168,7 @@ void BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int
             sm[e] += a[e] - b[e];
         }
     }
+    return std::clamp(zeroRows - radius, 0, rows);
 }
 }  // namespace
 
@@ -215,6 +240,7 @@ void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) 
         const size_t stride = size_t(qw_) * 3;
         for (; y + kRows <= rowEnd; y += kRows) {
             float* rows = buf + size_t(y) * stride;
+            if (AllZero(rows, stride * kRows)) continue;
             BoxPassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
             BoxPassRows<kRows>(tmp4.data(), rows, qw_, stride, r);
             BoxPassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
@@ -224,6 +250,7 @@ void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) 
 #endif
     for (; y < rowEnd; ++y) {
         float* row = buf + size_t(y) * qw_ * 3;
+        if (AllZero(row, size_t(qw_) * 3)) continue;
         BoxPass(row, tmp.data(), qw_, 3, r);
         BoxPass(tmp.data(), row, qw_, 3, r);
         BoxPass(row, tmp.data(), qw_, 3, r);
@@ -241,26 +268,33 @@ void PostProcessor::BlurColumnsDown(std::vector<float>& buf, int r) {
         const int e0 = std::min(stride, lines * band / bands * 16),
                   e1 = std::min(stride, lines * (band + 1) / bands * 16);
         if (e1 <= e0) return;
-        const float* result = BlurColumnBand(buf.data(), stride, e0, e1, r);
+        int zeroRows = 0;
+        const float* result = BlurColumnBand(buf.data(), stride, e0, e1, r, zeroRows);
         for (int y = 0; y < qh_; ++y)
             std::copy(result + size_t(y) * (e1 - e0), result + size_t(y + 1) * (e1 - e0),
                       buf.data() + size_t(y) * stride + e0);
     });
 }
 
-const float* PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1, int r) const {
+const float* PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, int& zeroRows) const {
     // The band is copied out first, so that the threads' passes do not write next to
     // each other in one buffer.
     thread_local std::vector<float> a, b, sums;
     const int bw = e1 - e0;
     a.resize(size_t(bw) * qh_);
-    for (int y = 0; y < qh_; ++y)
-        std::copy(buf + size_t(y) * stride + e0, buf + size_t(y) * stride + e1, a.data() + size_t(y) * bw);
+    zeroRows = 0;
+    bool top = true;  // every row so far +0
+    for (int y = 0; y < qh_; ++y) {
+        const float* from = buf + size_t(y) * stride + e0;
+        std::copy(from, from + bw, a.data() + size_t(y) * bw);
+        if (top && AllZero(from, size_t(bw))) ++zeroRows;
+        else top = false;
+    }
     if (r <= 0) return a.data();
     b.resize(a.size());
-    BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums);
-    BoxPassDown(b.data(), a.data(), qh_, bw, 0, bw, r, sums);
-    BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums);
+    zeroRows = BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums, zeroRows);
+    zeroRows = BoxPassDown(b.data(), a.data(), qh_, bw, 0, bw, r, sums, zeroRows);
+    zeroRows = BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums, zeroRows);
     return b.data();
 }
 
@@ -546,10 +580,14 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
     ParallelFor::Run(bands, [&](int band) {
         const int x0 = std::min(qw_, groups * band / bands * 16), x1 = std::min(qw_, groups * (band + 1) / bands * 16);
         if (x1 <= x0) return;
-        const float* result = BlurColumnBand(bright_.data(), stride, x0 * 3, x1 * 3, r);
+        int zeroRows = 0;
+        const float* result = BlurColumnBand(bright_.data(), stride, x0 * 3, x1 * 3, r, zeroRows);
         const int bw = (x1 - x0) * 3;
         uint32_t found = 0;
-        for (int y = 0; y < qh_; ++y) {
+        // Rows of +0 pack to nothing.
+        for (int y = 0; y < zeroRows; ++y)
+            std::fill(packed_.data() + size_t(y) * qw_ + x0, packed_.data() + size_t(y) * qw_ + x1, 0u);
+        for (int y = zeroRows; y < qh_; ++y) {
             const float* in = result + size_t(y) * bw;
             uint32_t* out = packed_.data() + size_t(y) * qw_ + x0;
             for (int x = 0; x < x1 - x0; ++x) {

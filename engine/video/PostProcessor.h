@@ -25,8 +25,9 @@ private:
     void BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) const;
     void BlurColumnsDown(std::vector<float>& buf, int r);
     // Floats [e0, e1) of every quarter row, blurred down the columns into a buffer of the
-    // calling thread (rows e1 - e0 floats apart).
-    const float* BlurColumnBand(const float* buf, int stride, int e0, int e1, int r) const;
+    // calling thread (rows e1 - e0 floats apart); zeroRows tells how many of its first rows
+    // are all +0.
+    const float* BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, int& zeroRows) const;
     void BlurQuarter(std::vector<float>& buf, float radius);
     void UpsampleReplace(Canvas& frame, const std::vector<float>& src);
     void UpsampleAdd(Canvas& frame, const std::vector<float>& src, const float gain[3]);
