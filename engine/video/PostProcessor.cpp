@@ -318,16 +318,15 @@ __attribute__((target("avx2"))) int AddRowAvx2(uint32_t* row, const uint32_t* mi
         _mm256_setr_epi16(160, 160, 160, 160, 224, 224, 224, 224, 160, 160, 160, 160, 224, 224, 224, 224);
     const __m256i c256 = _mm256_set1_epi16(256);
     const __m256i iLo = _mm256_sub_epi16(c256, wLo), iHi = _mm256_sub_epi16(c256, wHi);
+    // Quarter pixels q, q + 1 (left of the eight pixels) and q + 1, q + 2 (right) picked out
+    // of four read at once.
+    const __m256i pickL = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1), pickR = _mm256_setr_epi32(1, 1, 1, 1, 2, 2, 2, 2);
     int q = 0;
-    for (; q + 2 < qw && 4 * q + 10 <= w; q += 2) {
-        const uint32_t m0 = mix[q], m1 = mix[q + 1], m2 = mix[q + 2];
-        if ((m0 | m1 | m2) == 0) continue;
-        const __m256i l =
-            _mm256_setr_epi32(static_cast<int>(m0), static_cast<int>(m0), static_cast<int>(m0), static_cast<int>(m0),
-                              static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1));
-        const __m256i r =
-            _mm256_setr_epi32(static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1),
-                              static_cast<int>(m2), static_cast<int>(m2), static_cast<int>(m2), static_cast<int>(m2));
+    // mix[q + 3] is read too: it stays within the row while q + 3 < qw.
+    for (; q + 3 < qw && 4 * q + 10 <= w; q += 2) {
+        const __m256i m = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mix + q)));
+        const __m256i l = _mm256_permutevar8x32_epi32(m, pickL), r = _mm256_permutevar8x32_epi32(m, pickR);
+        if (_mm256_testz_si256(_mm256_or_si256(l, r), _mm256_or_si256(l, r))) continue;
         // Within each 128-bit lane: pixels 0-1 (and 4-5) low, 2-3 (and 6-7) high.
         const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(l, zero), iLo),
                                                               _mm256_mullo_epi16(_mm256_unpacklo_epi8(r, zero), wLo)),
@@ -340,12 +339,42 @@ __attribute__((target("avx2"))) int AddRowAvx2(uint32_t* row, const uint32_t* mi
     }
     return q;
 }
+
+// LerpRows eight quarter pixels at a time, lane by lane the same sums; returns the q it
+// stopped at, with `any` set when an out[q] so far is not zero.
+__attribute__((target("avx2"))) int LerpRowsAvx2(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out,
+                                                 int n, bool& any) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i fb = _mm256_set1_epi16(static_cast<short>(wy)), fa = _mm256_set1_epi16(static_cast<short>(256 - wy));
+    __m256i anyV = zero;
+    int q = 0;
+    for (; q + 8 <= n; q += 8) {
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + q));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + q));
+        const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(va, zero), fa),
+                                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(vb, zero), fb)),
+                                             8);
+        const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(va, zero), fa),
+                                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(vb, zero), fb)),
+                                             8);
+        const __m256i r = _mm256_packus_epi16(lo, hi);
+        anyV = _mm256_or_si256(anyV, r);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + q), r);
+    }
+    any = !_mm256_testz_si256(anyV, anyV);
+    return q;
+}
 #endif
 
 // out[q] = Lerp(a[q], b[q], wy) for q < n; false when every out[q] is zero.
 bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, int n) {
     int q = 0;
     uint32_t any = 0;
+#if defined(NEMBRA_POST_AVX2)
+    bool anyAvx = false;
+    if (HasAvx2()) q = LerpRowsAvx2(a, b, wy, out, n, anyAvx);
+    any = anyAvx ? 1u : 0u;
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i fb = _mm_set1_epi16(static_cast<short>(wy)), fa = _mm_set1_epi16(static_cast<short>(256 - wy));
@@ -363,7 +392,7 @@ bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, 
         anyV = _mm_or_si128(anyV, r);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + q), r);
     }
-    any = _mm_movemask_epi8(_mm_cmpeq_epi8(anyV, zero)) != 0xFFFF;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(anyV, zero)) != 0xFFFF) any = 1;
 #endif
     for (; q < n; ++q) {
         out[q] = pixel::Lerp(a[q], b[q], wy);
@@ -562,8 +591,7 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
     const int r = BlurRadius(2.0f + fx.BloomDiffuse() * 0.02f * qh_);
     // Per band of quarter rows: downsample, keep the bright part, blur it along the rows.
     ForChunks(qh_, [&](int begin, int end) {
-        DownsampleRows(frame, begin, end);
-        Threshold(fx, begin, end);
+        DownsampleBright(frame, fx, begin, end);
         if (r > 0) BlurRowsAcross(bright_.data(), begin, end, r);
     });
     const Color bc = fx.BloomColor();
@@ -604,21 +632,88 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
     if (any) AddPacked(frame);
 }
 
+namespace {
+// The bright part of one quarter pixel: what lies above the threshold, with a soft knee.
+inline void BrightPart(const float* q, float* out, float threshold, float knee) {
+    const float br = std::max({q[0], q[1], q[2]});
+    if (br - threshold + knee <= 0.0f) {
+        // Below the knee nothing is kept (the sums below would give +0 too).
+        out[0] = out[1] = out[2] = 0.0f;
+        return;
+    }
+    float soft = std::clamp(br - threshold + knee, 0.0f, 2.0f * knee);
+    soft = soft * soft / (4.0f * knee);
+    const float k = std::max(soft, br - threshold) / std::max(br, 1e-4f);
+    for (int c = 0; c < 3; ++c) out[c] = q[c] * std::max(0.0f, k);
+}
+}  // namespace
+
 void PostProcessor::Threshold(const PostEffects& fx, int rowBegin, int rowEnd) {
-    // Keep what lies above the threshold, with a soft knee.
     const float threshold = fx.BloomThreshold();
     const float knee = std::max(1e-4f, fx.BloomSoftness() * 0.5f);
-    for (size_t i = size_t(rowBegin) * qw_ * 3; i < size_t(rowEnd) * qw_ * 3; i += 3) {
-        const float br = std::max({quarter_[i], quarter_[i + 1], quarter_[i + 2]});
-        if (br - threshold + knee <= 0.0f) {
-            // Below the knee nothing is kept (the sums below would give +0 too).
-            bright_[i] = bright_[i + 1] = bright_[i + 2] = 0.0f;
-            continue;
+    for (size_t i = size_t(rowBegin) * qw_ * 3; i < size_t(rowEnd) * qw_ * 3; i += 3)
+        BrightPart(&quarter_[i], &bright_[i], threshold, knee);
+}
+
+void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx, int qyBegin, int qyEnd) {
+    const float threshold = fx.BloomThreshold();
+    const float knee = std::max(1e-4f, fx.BloomSoftness() * 0.5f);
+    const int w = frame.Width(), h = frame.Height();
+    const uint32_t* px = frame.Pixels();
+    for (int qy = qyBegin; qy < qyEnd; ++qy) {
+        const int y0 = std::min(h - 1, qy * kFactor + 1), y1 = std::min(h - 1, y0 + 1);
+        const uint32_t* r0 = px + size_t(y0) * w;
+        const uint32_t* r1 = px + size_t(y1) * w;
+        float* out = bright_.data() + size_t(qy) * qw_ * 3;
+        int qx = 0;
+#if defined(__SSE2__)
+        // Four quarter pixels at a time, their channels side by side across the lanes for
+        // the knee; the same sums and the same float steps as Downsample and Threshold.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128 k = _mm_set1_ps(0.25f * kInv255);
+        const __m128 thr = _mm_set1_ps(threshold), kn = _mm_set1_ps(knee), twoKnee = _mm_set1_ps(2.0f * knee);
+        const __m128 fourKnee = _mm_set1_ps(4.0f * knee), tiny = _mm_set1_ps(1e-4f), zeroF = _mm_setzero_ps();
+        auto quarter = [&](int q) {
+            const int x0 = q * kFactor + 1;
+            const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0)), zero);
+            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0)), zero);
+            const __m128i ab = _mm_add_epi16(a, b);
+            const __m128i sum = _mm_unpacklo_epi16(_mm_add_epi16(ab, _mm_srli_si128(ab, 8)), zero);  // b g r a
+            return _mm_mul_ps(_mm_cvtepi32_ps(sum), k);
+        };
+        // The last of the four leaves a quarter pixel after it for the loop below.
+        for (; qx + 4 < qw_ && (qx + 3) * kFactor + 2 <= w - 1; qx += 4) {
+            __m128 bl = quarter(qx), gr = quarter(qx + 1), rd = quarter(qx + 2), al = quarter(qx + 3);
+            _MM_TRANSPOSE4_PS(bl, gr, rd, al);  // blue, green, red, alpha of the four
+            const __m128 br = _mm_max_ps(bl, _mm_max_ps(gr, rd));
+            const __m128 over = _mm_sub_ps(br, thr);
+            const __m128 t = _mm_add_ps(over, kn);
+            const __m128 keep = _mm_cmpgt_ps(t, zeroF);
+            __m128 soft = _mm_min_ps(_mm_max_ps(t, zeroF), twoKnee);
+            soft = _mm_div_ps(_mm_mul_ps(soft, soft), fourKnee);
+            const __m128 f = _mm_div_ps(_mm_max_ps(over, soft), _mm_max_ps(tiny, br));
+            const __m128 g = _mm_and_ps(keep, _mm_max_ps(f, zeroF));
+            __m128 p0 = _mm_mul_ps(rd, g), p1 = _mm_mul_ps(gr, g), p2 = _mm_mul_ps(bl, g), p3 = zeroF;
+            _MM_TRANSPOSE4_PS(p0, p1, p2, p3);  // r g b of each, one after the other
+            // Each store of four runs one float into the next quarter pixel, written after it.
+            _mm_storeu_ps(out + qx * 3, p0);
+            _mm_storeu_ps(out + qx * 3 + 3, p1);
+            _mm_storeu_ps(out + qx * 3 + 6, p2);
+            _mm_storeu_ps(out + qx * 3 + 9, p3);
         }
-        float soft = std::clamp(br - threshold + knee, 0.0f, 2.0f * knee);
-        soft = soft * soft / (4.0f * knee);
-        const float k = std::max(soft, br - threshold) / std::max(br, 1e-4f);
-        for (int c = 0; c < 3; ++c) bright_[i + c] = quarter_[i + c] * std::max(0.0f, k);
+#endif
+        for (; qx < qw_; ++qx) {
+            const int x0 = std::min(w - 1, qx * kFactor + 1), x1 = std::min(w - 1, x0 + 1);
+            const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
+            uint32_t r = 0, g = 0, b = 0;
+            for (uint32_t v : q) {
+                r += (v >> 16) & 0xFF;
+                g += (v >> 8) & 0xFF;
+                b += v & 0xFF;
+            }
+            const float rgb[3] = {r * (0.25f * kInv255), g * (0.25f * kInv255), b * (0.25f * kInv255)};
+            BrightPart(rgb, out + qx * 3, threshold, knee);
+        }
     }
 }
 

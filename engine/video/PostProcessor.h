@@ -20,6 +20,8 @@ private:
     void Downsample(const Canvas& frame);
     void DownsampleRows(const Canvas& frame, int qyBegin, int qyEnd);
     void Threshold(const PostEffects& effects, int rowBegin, int rowEnd);
+    // Downsample and Threshold at once, straight into bright_.
+    void DownsampleBright(const Canvas& frame, const PostEffects& effects, int qyBegin, int qyEnd);
     void ApplyBloom(Canvas& frame, const PostEffects& effects);
     static int BlurRadius(float radius);
     void BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) const;
