@@ -121,6 +121,50 @@ void BoxPassRows(const float* src, float* dst, int n, size_t rowStride, int radi
 }
 #endif
 
+#if defined(NEMBRA_POST_AVX2)
+// One row of BoxPassDown, eight columns at a time with the same sums; returns the column it
+// stopped at.
+__attribute__((target("avx2"))) int DownRowAvx2(float* d, float* sm, const float* a, const float* b, int n, float k) {
+    const __m256 kv = _mm256_set1_ps(k);
+    int e = 0;
+    for (; e + 8 <= n; e += 8) {
+        const __m256 sv = _mm256_loadu_ps(sm + e);
+        _mm256_storeu_ps(d + e, _mm256_mul_ps(sv, kv));
+        _mm256_storeu_ps(sm + e, _mm256_add_ps(sv, _mm256_sub_ps(_mm256_loadu_ps(a + e), _mm256_loadu_ps(b + e))));
+    }
+    return e;
+}
+
+// Packs four quarter pixels (twelve floats, r g b each) times gainBgr's (b, g, r) as
+// PackRgbSse does, lane by lane; returns how many it packed.
+__attribute__((target("avx2"))) int PackRowAvx2(const float* in, uint32_t* out, int n, const float gain[3],
+                                                uint32_t& found) {
+    const __m128 g0 = _mm_setr_ps(gain[0], gain[1], gain[2], gain[0]);
+    const __m128 g1 = _mm_setr_ps(gain[1], gain[2], gain[0], gain[1]);
+    const __m128 g2 = _mm_setr_ps(gain[2], gain[0], gain[1], gain[2]);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), c255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    // Bytes r0 g0 b0 r1 g1 b1 r2 g2 b2 r3 g3 b3 to b g r 0 per pixel.
+    const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+    auto channel = [&](__m128 v, __m128 g) {
+        v = _mm_min_ps(_mm_max_ps(_mm_mul_ps(v, g), zero), one);
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, c255), half));
+    };
+    __m128i any = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const float* p = in + x * 3;
+        const __m128i i0 = channel(_mm_loadu_ps(p), g0), i1 = channel(_mm_loadu_ps(p + 4), g1);
+        const __m128i i2 = channel(_mm_loadu_ps(p + 8), g2);
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(i0, i1), _mm_packs_epi32(i2, i2));
+        const __m128i px = _mm_shuffle_epi8(bytes, order);
+        any = _mm_or_si128(any, px);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), px);
+    }
+    if (!_mm_testz_si128(any, any)) found = 1;
+    return x;
+}
+#endif
+
 // The same running-sum box blur down the columns [e0, e1) (floats) of a rows x stride
 // buffer, all columns of a row at once: each column sees exactly the sums BoxPass would
 // make, in the same order, while the rows are read one after the other.
@@ -155,6 +199,9 @@ int BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int 
         const float* a = rowAt(y + radius + 1);
         const float* b = rowAt(y - radius);
         int e = 0;
+#if defined(NEMBRA_POST_AVX2)
+        if (CpuHasAvx2()) e = DownRowAvx2(d, sm, a, b, n, k);
+#endif
 #if defined(__SSE2__)
         const __m128 kv = _mm_set1_ps(k);
         for (; e + 4 <= n; e += 4) {
@@ -618,7 +665,11 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
         for (int y = zeroRows; y < qh_; ++y) {
             const float* in = result + size_t(y) * bw;
             uint32_t* out = packed_.data() + size_t(y) * qw_ + x0;
-            for (int x = 0; x < x1 - x0; ++x) {
+            int x = 0;
+#if defined(NEMBRA_POST_AVX2)
+            if (CpuHasAvx2()) x = PackRowAvx2(in, out, x1 - x0, gain, found);
+#endif
+            for (; x < x1 - x0; ++x) {
 #if defined(__SSE2__)
                 out[x] = PackRgbSse(in + x * 3, gainBgr);
 #else
