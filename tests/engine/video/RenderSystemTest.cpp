@@ -524,3 +524,54 @@ TEST_F(RenderTest, OneThreadAndEveryThreadDrawTheSameFrame) {
     }
     ScreenSpaceDrawer::Unregister(&overlay);
 }
+
+TEST_F(RenderTest, TheRowsARendererReportsHoldEveryPixelItDraws) {
+    // Alone on a clear canvas, each renderer changes pixels only inside its rows.
+    auto check = [&](Renderer& r, const char* what) {
+        Canvas canvas(108, 192);
+        canvas.Clear(Color::Clear());
+        canvas.SetTransform(RenderSystem::WorldToFrame(*camera, canvas));
+        int y0 = 0, y1 = 0;
+        ASSERT_TRUE(r.FrameRows(canvas, y0, y1)) << what;
+        r.Draw(canvas);
+        int drawn = 0;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 108; ++x) {
+                if (canvas.GetPixel(x, y).a == 0) continue;
+                ++drawn;
+                ASSERT_TRUE(y >= y0 && y < y1) << what << " row " << y << " outside " << y0 << ".." << y1;
+            }
+        EXPECT_GT(drawn, 0) << what;
+    };
+    auto* turned = AddSprite({1, 2}, Color::White(), 0, Sprite::Glow(32, 0.3f, 16));
+    turned->transform().SetLocalRotation(35);
+    turned->transform().SetLocalScale({2.5f, 0.7f, 1});
+    check(*turned, "a turned, stretched sprite");
+    // A pivot off the middle, flipped: the picture lands on the pivot's other side.
+    auto pivoted = Sprite::Create(Image::Create(16, 16), Rect{0, 0, 16, 16}, {0, 0}, 10);
+    pivoted->Texture()->Fill(Color::White());
+    auto* flipped = AddSprite({0, -2}, Color::White(), 0, pivoted);
+    flipped->SetFlipY(true);
+    flipped->SetFlipX(true);
+    check(*flipped, "a flipped sprite with its pivot in a corner");
+    auto* gradient = AddSprite({-1, 3}, Color::White(), 0, pivoted);
+    gradient->SetFlipY(true);
+    auto mat = Material::Create();
+    mat->SetColor("_ColorFrom", {1, 0, 0, 1});
+    mat->SetColor("_ColorTo", {0, 0, 1, 1});
+    gradient->SetSharedMaterial(mat);
+    check(*gradient, "a gradient sprite");
+    Object* shapeObject = Object::Create("shape");
+    shapeObject->transform().SetPosition({0.5f, -3});
+    shapeObject->transform().SetLocalRotation(20);
+    auto* shape = shapeObject->AddComponent<SpriteShapeRenderer>();
+    shape->SetPoints({{-1, -0.5f}, {1.5f, -0.2f}, {0.2f, 1.1f}});
+    check(*shape, "a shape");
+    Object* ringObject = Object::Create("ring");
+    ringObject->transform().SetPosition({-1, -1});
+    ringObject->transform().SetLocalScale({1.5f, 0.6f, 1});
+    auto* ring = ringObject->AddComponent<RingRenderer>();
+    ring->SetInnerRadius(1);
+    ring->SetOuterRadius(1.4f);
+    check(*ring, "a squashed ring");
+}
