@@ -24,6 +24,8 @@ namespace engine {
 namespace {
 constexpr int kFactor = 4;
 constexpr float kInv255 = 1.0f / 255.0f;
+// Floats kept after the last row of the quarter buffers, for reads of four at a time.
+constexpr size_t kSpare = 4;
 
 // Splits [0, n) into chunks and runs f(begin, end) for each, across threads.
 template <class F>
@@ -79,16 +81,16 @@ void BoxPass(const float* src, float* dst, int n, int stride, int radius) {
 
 #if defined(__SSE2__)
 // BoxPass on R rows at once (rows `rowStride` floats apart in src and in dst), the three
-// channels of a pixel side by side in one register. Each lane makes the sums BoxPass makes
+// channels of a pixel side by side in one register; src must have a float readable after
+// its last pixel. Each lane makes the sums BoxPass makes
 // for its row and channel, in the same order; the rows' sums are independent chains, so the
 // processor works on them together instead of waiting on one.
 template <int R>
 void BoxPassRows(const float* src, float* dst, int n, size_t rowStride, int radius) {
     const float k = 1.0f / static_cast<float>(2 * radius + 1);
-    auto load3 = [](const float* p) {
-        return _mm_movelh_ps(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
-                             _mm_load_ss(p + 2));
-    };
+    // The fourth lane reads the next float (the buffers keep four floats spare after their
+    // last row); it is worked on but never kept.
+    auto load3 = [](const float* p) { return _mm_loadu_ps(p); };
     __m128 sum[R];
 #pragma GCC unroll 4
     for (int j = 0; j < R; ++j) sum[j] = _mm_setzero_ps();
@@ -222,7 +224,7 @@ int BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int 
 void PostProcessor::Downsample(const Canvas& frame) {
     qw_ = std::max(1, (frame.Width() + kFactor - 1) / kFactor);
     qh_ = std::max(1, (frame.Height() + kFactor - 1) / kFactor);
-    quarter_.resize(size_t(qw_) * qh_ * 3);
+    quarter_.resize(size_t(qw_) * qh_ * 3 + kSpare);
     ForChunks(qh_, [&](int qyBegin, int qyEnd) { DownsampleRows(frame, qyBegin, qyEnd); });
 }
 
@@ -283,7 +285,7 @@ void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) 
     if (r > 0 && qw_ > 1) {
         // Four rows at a time, each row's passes exactly as below.
         thread_local std::vector<float> tmp4;
-        tmp4.resize(size_t(qw_) * 3 * kRows);
+        tmp4.resize(size_t(qw_) * 3 * kRows + kSpare);
         const size_t stride = size_t(qw_) * 3;
         for (; y + kRows <= rowEnd; y += kRows) {
             float* rows = buf + size_t(y) * stride;
@@ -291,7 +293,7 @@ void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) 
             BoxPassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
             BoxPassRows<kRows>(tmp4.data(), rows, qw_, stride, r);
             BoxPassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
-            std::copy(tmp4.begin(), tmp4.end(), rows);
+            std::copy(tmp4.begin(), tmp4.begin() + std::ptrdiff_t(stride * kRows), rows);
         }
     }
 #endif
@@ -633,7 +635,7 @@ void PostProcessor::ApplyLut(Canvas& frame, const PostEffects& fx) {
 void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
     qw_ = std::max(1, (frame.Width() + kFactor - 1) / kFactor);
     qh_ = std::max(1, (frame.Height() + kFactor - 1) / kFactor);
-    quarter_.resize(size_t(qw_) * qh_ * 3);
+    quarter_.resize(size_t(qw_) * qh_ * 3 + kSpare);
     bright_.resize(quarter_.size());
     const int r = BlurRadius(2.0f + fx.BloomDiffuse() * 0.02f * qh_);
     // Per band of quarter rows: downsample, keep the bright part, blur it along the rows.
