@@ -174,19 +174,17 @@ __attribute__((target("avx2"))) int PackRowAvx2(const float* in, uint32_t* out, 
 // The first zeroRows rows of src are all +0. While the window holds nothing else the sums
 // stay +0, so the pass starts just before the first row that changes them, with the rows
 // above it +0; returns how many rows from the top of dst are +0.
-int BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int e1, int radius,
+int BoxPassDown(const float* src, size_t srcStride, float* dst, size_t dstStride, int rows, int n, int radius,
                 std::vector<float>& sums, int zeroRows = 0) {
-    const int n = e1 - e0;
     if (n <= 0) return rows;
     if (radius <= 0 || rows <= 1) {
-        for (int y = 0; y < rows; ++y)
-            std::copy(src + size_t(y) * stride + e0, src + size_t(y) * stride + e1, dst + size_t(y) * stride + e0);
+        for (int y = 0; y < rows; ++y) std::copy(src + y * srcStride, src + y * srcStride + n, dst + y * dstStride);
         return zeroRows;
     }
     const float k = 1.0f / static_cast<float>(2 * radius + 1);
     sums.assign(size_t(n), 0.0f);
     float* sm = sums.data();
-    auto rowAt = [&](int y) { return src + size_t(std::clamp(y, 0, rows - 1)) * stride + e0; };
+    auto rowAt = [&](int y) { return src + size_t(std::clamp(y, 0, rows - 1)) * srcStride; };
     // Before row `start` only +0 rows have entered the sums.
     const int start = std::clamp(zeroRows - radius - 1, 0, rows);
     if (start == 0) {
@@ -195,9 +193,9 @@ int BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int 
             for (int e = 0; e < n; ++e) sm[e] += p[e];
         }
     }
-    for (int y = 0; y < start; ++y) std::fill(dst + size_t(y) * stride + e0, dst + size_t(y) * stride + e1, 0.0f);
+    for (int y = 0; y < start; ++y) std::fill(dst + y * dstStride, dst + y * dstStride + n, 0.0f);
     for (int y = start; y < rows; ++y) {
-        float* d = dst + size_t(y) * stride + e0;
+        float* d = dst + y * dstStride;
         const float* a = rowAt(y + radius + 1);
         const float* b = rowAt(y - radius);
         int e = 0;
@@ -326,24 +324,23 @@ void PostProcessor::BlurColumnsDown(std::vector<float>& buf, int r) {
 }
 
 const float* PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, int& zeroRows) const {
-    // The band is copied out first, so that the threads' passes do not write next to
-    // each other in one buffer.
+    // The first pass reads the band from the buffer and the others work in buffers of the
+    // calling thread, so that the threads do not write next to each other.
     thread_local std::vector<float> a, b, sums;
     const int bw = e1 - e0;
-    a.resize(size_t(bw) * qh_);
+    const float* band = buf + e0;
     zeroRows = 0;
-    bool top = true;  // every row so far +0
-    for (int y = 0; y < qh_; ++y) {
-        const float* from = buf + size_t(y) * stride + e0;
-        std::copy(from, from + bw, a.data() + size_t(y) * bw);
-        if (top && AllZero(from, size_t(bw))) ++zeroRows;
-        else top = false;
+    while (zeroRows < qh_ && AllZero(band + size_t(zeroRows) * stride, size_t(bw))) ++zeroRows;
+    a.resize(size_t(bw) * qh_);
+    if (r <= 0) {
+        for (int y = 0; y < qh_; ++y)
+            std::copy(band + size_t(y) * stride, band + size_t(y) * stride + bw, a.data() + size_t(y) * bw);
+        return a.data();
     }
-    if (r <= 0) return a.data();
     b.resize(a.size());
-    zeroRows = BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums, zeroRows);
-    zeroRows = BoxPassDown(b.data(), a.data(), qh_, bw, 0, bw, r, sums, zeroRows);
-    zeroRows = BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums, zeroRows);
+    zeroRows = BoxPassDown(band, size_t(stride), b.data(), size_t(bw), qh_, bw, r, sums, zeroRows);
+    zeroRows = BoxPassDown(b.data(), size_t(bw), a.data(), size_t(bw), qh_, bw, r, sums, zeroRows);
+    zeroRows = BoxPassDown(a.data(), size_t(bw), b.data(), size_t(bw), qh_, bw, r, sums, zeroRows);
     return b.data();
 }
 
