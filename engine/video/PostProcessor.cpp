@@ -357,29 +357,33 @@ bool HasAvx2() { return CpuHasAvx2(); }
 
 // The frame pixels between quarter pixels q and q + 1 for two q at a time (eight pixels),
 // the same sums as the four-pixel path; returns the q it stopped at.
+// Byte pairs (128 - w / 2, w / 2) for two pixels, repeated over each channel and both lanes.
+__attribute__((target("avx2"))) __m256i WeightPairs(int w0, int w1) {
+    const char a0 = static_cast<char>(128 - w0 / 2), b0 = static_cast<char>(w0 / 2);
+    const char a1 = static_cast<char>(128 - w1 / 2), b1 = static_cast<char>(w1 / 2);
+    return _mm256_setr_epi8(a0, b0, a0, b0, a0, b0, a0, b0, a1, b1, a1, b1, a1, b1, a1, b1, a0, b0, a0, b0, a0, b0, a0,
+                            b0, a1, b1, a1, b1, a1, b1, a1, b1);
+}
+
 __attribute__((target("avx2"))) int AddRowAvx2(uint32_t* row, const uint32_t* mix, int qw, int w) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i wLo = _mm256_setr_epi16(32, 32, 32, 32, 96, 96, 96, 96, 32, 32, 32, 32, 96, 96, 96, 96);
-    const __m256i wHi =
-        _mm256_setr_epi16(160, 160, 160, 160, 224, 224, 224, 224, 160, 160, 160, 160, 224, 224, 224, 224);
-    const __m256i c256 = _mm256_set1_epi16(256);
-    const __m256i iLo = _mm256_sub_epi16(c256, wLo), iHi = _mm256_sub_epi16(c256, wHi);
-    // Quarter pixels q, q + 1 (left of the eight pixels) and q + 1, q + 2 (right) picked out
-    // of four read at once.
-    const __m256i pickL = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1), pickR = _mm256_setr_epi32(1, 1, 1, 1, 2, 2, 2, 2);
+    // Lerp(l, r, w) = (l * (256 - w) + r * w) >> 8 = (l * (128 - w / 2) + r * (w / 2)) >> 7 for
+    // the even weights here: byte pairs (l, r) of each channel times weight pairs, summed in
+    // one step (at most 255 * 128, so nothing saturates).
+    const __m256i wLo = WeightPairs(32, 96), wHi = WeightPairs(160, 224);
+    // Within the first 128-bit lane the channels of (q, q + 1) side by side, within the
+    // second those of (q + 1, q + 2).
+    const __m256i interleave = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 0, 4, 1, 5, 2, 6, 3, 7, 4, 8, 5, 9, 6, 10, 7,
+                                                11, 4, 8, 5, 9, 6, 10, 7, 11);
+    const __m256i firstThree = _mm256_setr_epi32(-1, -1, -1, 0, -1, -1, -1, 0);
     int q = 0;
     // mix[q + 3] is read too: it stays within the row while q + 3 < qw.
     for (; q + 3 < qw && 4 * q + 10 <= w; q += 2) {
         const __m256i m = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mix + q)));
-        const __m256i l = _mm256_permutevar8x32_epi32(m, pickL), r = _mm256_permutevar8x32_epi32(m, pickR);
-        if (_mm256_testz_si256(_mm256_or_si256(l, r), _mm256_or_si256(l, r))) continue;
+        if (_mm256_testz_si256(m, firstThree)) continue;  // q, q + 1 and q + 2 all clear
+        const __m256i lr = _mm256_shuffle_epi8(m, interleave);
         // Within each 128-bit lane: pixels 0-1 (and 4-5) low, 2-3 (and 6-7) high.
-        const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(l, zero), iLo),
-                                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(r, zero), wLo)),
-                                             8);
-        const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(l, zero), iHi),
-                                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(r, zero), wHi)),
-                                             8);
+        const __m256i lo = _mm256_srli_epi16(_mm256_maddubs_epi16(lr, wLo), 7);
+        const __m256i hi = _mm256_srli_epi16(_mm256_maddubs_epi16(lr, wHi), 7);
         __m256i* dst = reinterpret_cast<__m256i*>(row + 4 * q + 2);
         _mm256_storeu_si256(dst, _mm256_adds_epu8(_mm256_loadu_si256(dst), _mm256_packus_epi16(lo, hi)));
     }
