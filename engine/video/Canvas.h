@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Math.h"
@@ -130,6 +131,7 @@ private:
     std::vector<float> coverage_;
     std::vector<CanvasEdge> edges_;
     std::vector<const CanvasEdge*> active_;
+    std::vector<std::pair<int, int>> touched_;  // cells each edge changed in the row at hand
 };
 
 // Restores the canvas's transform, clip and blend mode when it goes out of scope.

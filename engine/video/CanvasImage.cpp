@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/video/Image.h"
+#include "engine/video/ParallelFor.h"
 #include "engine/video/PixelOps.h"
 #include "engine/video/detail/CanvasKernels.h"
 #include "engine/video/detail/CanvasRaster.h"
@@ -11,6 +12,10 @@ namespace engine {
 using namespace canvas;
 
 namespace {
+
+// Pixels from which an image drawn outside a parallel run spreads over the threads: below,
+// waking them costs more than it saves.
+constexpr size_t kRowsApartPixels = 16 * 1024;
 
 // The one colour of every texel in [x0, x1] x [y0, y1] of a level, if they share one.
 bool PlainTexels(const Image::Level& lv, int x0, int x1, int y0, int y1, uint32_t& colour) {
@@ -143,7 +148,7 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
     // A clear colour (a cover faded out) leaves every pixel as it was, edges included.
     if (plain && plainColour == 0) return;
 
-    for (int y = y0; y < y1; ++y) {
+    auto drawRow = [&](int y) {
         const float py = y + 0.5f;
         const float uRow = inv.c * py + inv.tx, vRow = inv.d * py + inv.ty;
         // Columns whose centre gives lo <= value < hi for both u and v (linear in x): the
@@ -167,7 +172,7 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
         };
         int xs, xe, inS = 0, inE = 0;
         range(eu, ev, xs, xe);
-        if (xs >= xe) continue;
+        if (xs >= xe) return;
         if (smoothEdges) range(-eu, -ev, inS, inE);
         else inS = xs, inE = xe;
         // What the coverage of a column outside the inner run is made from.
@@ -202,12 +207,12 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
                 BilinearSpan(row, b, xe, fsB, ftB, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint,
                              plainTint, alpha, spanEdges);
             }
-            continue;
+            return;
         }
         if (bilinear) {
             BilinearSpan(row, xs, xe, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint, plainTint,
                          alpha, spanEdges);
-            continue;
+            return;
         }
 #endif
         for (int x = xs; x < xe; ++x, fs = StepFixed(fs, dfs), ft = StepFixed(ft, dft)) {
@@ -249,7 +254,19 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
             }
             row[x] = alpha ? pixel::Over(row[x], c) : pixel::AddSaturate(row[x], c);
         }
+    };
+    // A large image drawn on the whole frame (text, a panel) spreads its rows over the
+    // drawing threads; each row is drawn exactly as on one thread.
+    const int rows = y1 - y0;
+    if (size_t(rows) * size_t(cx1 - cx0) >= kRowsApartPixels && rows >= 16 && ParallelFor::ThreadCount() > 1 &&
+        !ParallelFor::InsideRun()) {
+        const int pieces = std::min(rows / 8, 2 * ParallelFor::ThreadCount());
+        ParallelFor::Run(pieces, [&](int k) {
+            for (int y = y0 + rows * k / pieces, ye = y0 + rows * (k + 1) / pieces; y < ye; ++y) drawRow(y);
+        });
+        return;
     }
+    for (int y = y0; y < y1; ++y) drawRow(y);
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ using Edge = CanvasEdge;
 // Coverage of a closed outline, row by row: each edge adds its signed area to the cells of
 // the row it crosses (a cell's value is the change of coverage from the cell to its left),
 // and a running sum along the row gives each pixel's covered fraction.
-void AccumulateRow(std::vector<float>& acc, const Edge& e, float rowY, float originX, int& minI, int& maxI) {
+void AccumulateRow(std::vector<float>& acc, const Edge& e, float rowY, float originX, int& minI, int& maxI,
+                   std::vector<std::pair<int, int>>& touched) {
     const float ya = std::max(e.y0, rowY), yb = std::min(e.y1, rowY + 1.0f);
     if (!(yb > ya)) return;
     const float limit = static_cast<float>(acc.size() - 2);
@@ -34,8 +35,10 @@ void AccumulateRow(std::vector<float>& acc, const Edge& e, float rowY, float ori
         acc[x0i] += d - d * xmf;
         acc[x0i + 1] += d * xmf;
         maxI = std::max(maxI, x0i + 1);
+        touched.emplace_back(x0i, x0i + 1);
         return;
     }
+    touched.emplace_back(x0i, x1i);
     const float s = 1.0f / (x1 - x0);
     const float x0f = x0 - x0floor;
     const float a0 = 0.5f * s * (1.0f - x0f) * (1.0f - x0f);
@@ -117,6 +120,7 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
     // between calls and is only made anew when the clip's width changes.
     if (acc.size() != size_t(clip_.width) + 3) acc.assign(size_t(clip_.width) + 3, 0.0f);
     std::vector<const Edge*>& active = active_;
+    std::vector<std::pair<int, int>>& touched = touched_;
     active.clear();
     size_t next = 0;
     const bool alpha = blend_ == BlendMode::Alpha;
@@ -125,11 +129,22 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
         while (next < edges.size() && edges[next].y0 < rowY + 1.0f) active.push_back(&edges[next++]);
         int minI = 1 << 30, maxI = -1;
         size_t keep = 0;
+        touched.clear();
         for (const Edge* e : active) {
             if (e->y1 <= rowY) continue;
             active[keep++] = e;
-            AccumulateRow(acc, *e, rowY, left, minI, maxI);
+            AccumulateRow(acc, *e, rowY, left, minI, maxI, touched);
         }
+        // The end of a run of untouched cells from `from` on: the first cell an edge of the
+        // row touched (it may hold a zero, and a run goes on from there), or limit. With
+        // many edges the cells themselves are searched.
+        auto runEnd = [&](int from, int limit) {
+            if (touched.size() > 16) return SkipZeros(acc.data(), from, limit);
+            int j = limit;
+            for (const auto& [lo, hi] : touched)
+                if (hi >= from) j = std::min(j, std::max(lo, from));
+            return j;
+        };
         active.resize(keep);
         if (maxI < 0) continue;
         uint32_t* row = data_ + size_t(height_ - 1 - y) * width_ + clip_.x;
@@ -155,7 +170,7 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
             if (a < 1.0f / 512.0f) continue;
             if (a >= 0.999f && perPixel) {
                 // Full coverage (255) along a run of untouched cells, the colour per pixel.
-                const int j = SkipZeros(acc.data(), i + 1, limit);
+                const int j = runEnd(i + 1, limit);
                 for (int k = i; k < j; ++k) {
                     const float t = t0 + dt * static_cast<float>(k - minI);
                     const uint32_t src = paint.lut[LutIndex(t)];
@@ -167,7 +182,7 @@ void Canvas::FillPath(std::span<const Vec2> pts, std::span<const int> contourEnd
             }
             if (a >= 0.999f) {
                 // A run of full coverage lasts while no edge touches the cells.
-                const int j = SkipZeros(acc.data(), i + 1, limit);
+                const int j = runEnd(i + 1, limit);
                 if (opaque) Fill32(row + i, size_t(j - i), solid);
                 else if (alpha)
                     for (int k = i; k < j; ++k) row[k] = pixel::Over(row[k], solid);

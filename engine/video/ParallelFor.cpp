@@ -24,6 +24,9 @@ inline void Pause() {
 }
 constexpr int kSpins = 256;
 
+// Set on the workers for good and on a caller while its Run lasts.
+thread_local bool insideRun = false;
+
 class Pool {
 public:
     Pool() {
@@ -41,14 +44,22 @@ public:
         wake_.notify_all();
         for (std::thread& t : workers_) t.join();
     }
-    int Threads() const { return static_cast<int>(workers_.size()) + 1; }
+    int Threads() const {
+        const int all = static_cast<int>(workers_.size()) + 1, limit = limit_.load();
+        return limit > 0 ? std::min(all, limit) : all;
+    }
+    void SetLimit(int n) { limit_.store(std::max(0, n)); }
 
     void Run(int count, const std::function<void(int)>& work) {
         if (count <= 0) return;
-        if (workers_.empty() || count == 1) {
+        if (Threads() == 1 || count == 1 || insideRun) {
             for (int i = 0; i < count; ++i) work(i);
             return;
         }
+        insideRun = true;
+        struct Leave {
+            ~Leave() { insideRun = false; }
+        } leave;
         std::lock_guard<std::mutex> runLock(runMutex_);  // one batch at a time
         {
             // A worker that woke too late for the last batch finishes with it first.
@@ -83,6 +94,7 @@ private:
         }
     }
     void Loop() {
+        insideRun = true;
         uint64_t seen = 0;
         for (;;) {
             for (int i = 0; i < kSpins && published_.load() == seen && !stopFlag_.load(); ++i) Pause();
@@ -113,6 +125,7 @@ private:
     std::atomic<uint64_t> published_{0};  // batch_, for the workers' spin
     bool stop_ = false;
     std::atomic<bool> stopFlag_{false};
+    std::atomic<int> limit_{0};
 };
 
 Pool& ThePool() {
@@ -124,5 +137,7 @@ Pool& ThePool() {
 
 void ParallelFor::Run(int count, const std::function<void(int)>& work) { ThePool().Run(count, work); }
 int ParallelFor::ThreadCount() { return ThePool().Threads(); }
+void ParallelFor::SetThreadLimit(int n) { ThePool().SetLimit(n); }
+bool ParallelFor::InsideRun() { return insideRun; }
 
 }  // namespace engine

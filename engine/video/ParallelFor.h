@@ -1,7 +1,8 @@
 #pragma once
 // Runs count pieces of work across a small pool of worker threads and the calling thread,
 // and returns when all are done. The frame is drawn in horizontal bands this way. The
-// environment variable NEMBRA_RENDER_THREADS caps the threads used (1: no workers).
+// environment variable NEMBRA_RENDER_THREADS caps the threads used (1: no workers). A Run
+// called from inside another one's work runs its pieces there, one after the other.
 #include <functional>
 
 namespace engine {
@@ -12,6 +13,11 @@ public:
     static void Run(int count, const std::function<void(int)>& work);
     // Threads that take part, the caller included.
     static int ThreadCount();
+    // At most n threads take part from now on, so that a test can draw the same frame on
+    // one thread and on several; 0 lifts the limit.
+    static void SetThreadLimit(int n);
+    // True inside a piece of work of a Run (where a Run of its own would not spread).
+    static bool InsideRun();
 };
 
 }  // namespace engine

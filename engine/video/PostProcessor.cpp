@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -23,12 +24,28 @@ namespace engine {
 namespace {
 constexpr int kFactor = 4;
 constexpr float kInv255 = 1.0f / 255.0f;
+// Floats kept after the last row of the quarter buffers, for reads of four at a time.
+constexpr size_t kSpare = 4;
 
 // Splits [0, n) into chunks and runs f(begin, end) for each, across threads.
 template <class F>
 void ForChunks(int n, F&& f) {
     const int chunks = std::clamp(n / 16, 1, 4 * ParallelFor::ThreadCount());
     ParallelFor::Run(chunks, [&](int c) { f(n * c / chunks, n * (c + 1) / chunks); });
+}
+
+// True when the n floats from p on are all +0 (what the bright part holds where nothing
+// glows): a blur of such rows gives +0 again, so it can be left out.
+bool AllZero(const float* p, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    __m128i any = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
+    for (; i < n; ++i)
+        if (std::bit_cast<uint32_t>(p[i]) != 0) return false;
+    return true;
 }
 
 // One pass of a running-sum box blur of the given radius over n rgb values, `stride`
@@ -64,16 +81,16 @@ void BoxPass(const float* src, float* dst, int n, int stride, int radius) {
 
 #if defined(__SSE2__)
 // BoxPass on R rows at once (rows `rowStride` floats apart in src and in dst), the three
-// channels of a pixel side by side in one register. Each lane makes the sums BoxPass makes
+// channels of a pixel side by side in one register; src must have a float readable after
+// its last pixel. Each lane makes the sums BoxPass makes
 // for its row and channel, in the same order; the rows' sums are independent chains, so the
 // processor works on them together instead of waiting on one.
 template <int R>
 void BoxPassRows(const float* src, float* dst, int n, size_t rowStride, int radius) {
     const float k = 1.0f / static_cast<float>(2 * radius + 1);
-    auto load3 = [](const float* p) {
-        return _mm_movelh_ps(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
-                             _mm_load_ss(p + 2));
-    };
+    // The fourth lane reads the next float (the buffers keep four floats spare after their
+    // last row); it is worked on but never kept.
+    auto load3 = [](const float* p) { return _mm_loadu_ps(p); };
     __m128 sum[R];
 #pragma GCC unroll 4
     for (int j = 0; j < R; ++j) sum[j] = _mm_setzero_ps();
@@ -106,31 +123,85 @@ void BoxPassRows(const float* src, float* dst, int n, size_t rowStride, int radi
 }
 #endif
 
+#if defined(NEMBRA_POST_AVX2)
+// One row of BoxPassDown, eight columns at a time with the same sums; returns the column it
+// stopped at.
+__attribute__((target("avx2"))) int DownRowAvx2(float* d, float* sm, const float* a, const float* b, int n, float k) {
+    const __m256 kv = _mm256_set1_ps(k);
+    int e = 0;
+    for (; e + 8 <= n; e += 8) {
+        const __m256 sv = _mm256_loadu_ps(sm + e);
+        _mm256_storeu_ps(d + e, _mm256_mul_ps(sv, kv));
+        _mm256_storeu_ps(sm + e, _mm256_add_ps(sv, _mm256_sub_ps(_mm256_loadu_ps(a + e), _mm256_loadu_ps(b + e))));
+    }
+    return e;
+}
+
+// Packs four quarter pixels (twelve floats, r g b each) times gainBgr's (b, g, r) as
+// PackRgbSse does, lane by lane; returns how many it packed.
+__attribute__((target("avx2"))) int PackRowAvx2(const float* in, uint32_t* out, int n, const float gain[3],
+                                                uint32_t& found) {
+    const __m128 g0 = _mm_setr_ps(gain[0], gain[1], gain[2], gain[0]);
+    const __m128 g1 = _mm_setr_ps(gain[1], gain[2], gain[0], gain[1]);
+    const __m128 g2 = _mm_setr_ps(gain[2], gain[0], gain[1], gain[2]);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), c255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    // Bytes r0 g0 b0 r1 g1 b1 r2 g2 b2 r3 g3 b3 to b g r 0 per pixel.
+    const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+    auto channel = [&](__m128 v, __m128 g) {
+        v = _mm_min_ps(_mm_max_ps(_mm_mul_ps(v, g), zero), one);
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, c255), half));
+    };
+    __m128i any = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const float* p = in + x * 3;
+        const __m128i i0 = channel(_mm_loadu_ps(p), g0), i1 = channel(_mm_loadu_ps(p + 4), g1);
+        const __m128i i2 = channel(_mm_loadu_ps(p + 8), g2);
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(i0, i1), _mm_packs_epi32(i2, i2));
+        const __m128i px = _mm_shuffle_epi8(bytes, order);
+        any = _mm_or_si128(any, px);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), px);
+    }
+    if (!_mm_testz_si128(any, any)) found = 1;
+    return x;
+}
+#endif
+
 // The same running-sum box blur down the columns [e0, e1) (floats) of a rows x stride
 // buffer, all columns of a row at once: each column sees exactly the sums BoxPass would
 // make, in the same order, while the rows are read one after the other.
-void BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int e1, int radius,
-                 std::vector<float>& sums) {
-    const int n = e1 - e0;
-    if (n <= 0) return;
+//
+// The first zeroRows rows of src are all +0. While the window holds nothing else the sums
+// stay +0, so the pass starts just before the first row that changes them, with the rows
+// above it +0; returns how many rows from the top of dst are +0.
+int BoxPassDown(const float* src, size_t srcStride, float* dst, size_t dstStride, int rows, int n, int radius,
+                std::vector<float>& sums, int zeroRows = 0) {
+    if (n <= 0) return rows;
     if (radius <= 0 || rows <= 1) {
-        for (int y = 0; y < rows; ++y)
-            std::copy(src + size_t(y) * stride + e0, src + size_t(y) * stride + e1, dst + size_t(y) * stride + e0);
-        return;
+        for (int y = 0; y < rows; ++y) std::copy(src + y * srcStride, src + y * srcStride + n, dst + y * dstStride);
+        return zeroRows;
     }
     const float k = 1.0f / static_cast<float>(2 * radius + 1);
     sums.assign(size_t(n), 0.0f);
     float* sm = sums.data();
-    auto rowAt = [&](int y) { return src + size_t(std::clamp(y, 0, rows - 1)) * stride + e0; };
-    for (int i = -radius; i <= radius; ++i) {
-        const float* p = rowAt(i);
-        for (int e = 0; e < n; ++e) sm[e] += p[e];
+    auto rowAt = [&](int y) { return src + size_t(std::clamp(y, 0, rows - 1)) * srcStride; };
+    // Before row `start` only +0 rows have entered the sums.
+    const int start = std::clamp(zeroRows - radius - 1, 0, rows);
+    if (start == 0) {
+        for (int i = -radius; i <= radius; ++i) {
+            const float* p = rowAt(i);
+            for (int e = 0; e < n; ++e) sm[e] += p[e];
+        }
     }
-    for (int y = 0; y < rows; ++y) {
-        float* d = dst + size_t(y) * stride + e0;
+    for (int y = 0; y < start; ++y) std::fill(dst + y * dstStride, dst + y * dstStride + n, 0.0f);
+    for (int y = start; y < rows; ++y) {
+        float* d = dst + y * dstStride;
         const float* a = rowAt(y + radius + 1);
         const float* b = rowAt(y - radius);
         int e = 0;
+#if defined(NEMBRA_POST_AVX2)
+        if (CpuHasAvx2()) e = DownRowAvx2(d, sm, a, b, n, k);
+#endif
 #if defined(__SSE2__)
         const __m128 kv = _mm_set1_ps(k);
         for (; e + 4 <= n; e += 4) {
@@ -144,13 +215,14 @@ void BoxPassDown(const float* src, float* dst, int rows, int stride, int e0, int
             sm[e] += a[e] - b[e];
         }
     }
+    return std::clamp(zeroRows - radius, 0, rows);
 }
 }  // namespace
 
 void PostProcessor::Downsample(const Canvas& frame) {
     qw_ = std::max(1, (frame.Width() + kFactor - 1) / kFactor);
     qh_ = std::max(1, (frame.Height() + kFactor - 1) / kFactor);
-    quarter_.resize(size_t(qw_) * qh_ * 3);
+    quarter_.resize(size_t(qw_) * qh_ * 3 + kSpare);
     ForChunks(qh_, [&](int qyBegin, int qyEnd) { DownsampleRows(frame, qyBegin, qyEnd); });
 }
 
@@ -211,19 +283,21 @@ void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) 
     if (r > 0 && qw_ > 1) {
         // Four rows at a time, each row's passes exactly as below.
         thread_local std::vector<float> tmp4;
-        tmp4.resize(size_t(qw_) * 3 * kRows);
+        tmp4.resize(size_t(qw_) * 3 * kRows + kSpare);
         const size_t stride = size_t(qw_) * 3;
         for (; y + kRows <= rowEnd; y += kRows) {
             float* rows = buf + size_t(y) * stride;
+            if (AllZero(rows, stride * kRows)) continue;
             BoxPassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
             BoxPassRows<kRows>(tmp4.data(), rows, qw_, stride, r);
             BoxPassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
-            std::copy(tmp4.begin(), tmp4.end(), rows);
+            std::copy(tmp4.begin(), tmp4.begin() + std::ptrdiff_t(stride * kRows), rows);
         }
     }
 #endif
     for (; y < rowEnd; ++y) {
         float* row = buf + size_t(y) * qw_ * 3;
+        if (AllZero(row, size_t(qw_) * 3)) continue;
         BoxPass(row, tmp.data(), qw_, 3, r);
         BoxPass(tmp.data(), row, qw_, 3, r);
         BoxPass(row, tmp.data(), qw_, 3, r);
@@ -241,26 +315,32 @@ void PostProcessor::BlurColumnsDown(std::vector<float>& buf, int r) {
         const int e0 = std::min(stride, lines * band / bands * 16),
                   e1 = std::min(stride, lines * (band + 1) / bands * 16);
         if (e1 <= e0) return;
-        const float* result = BlurColumnBand(buf.data(), stride, e0, e1, r);
+        int zeroRows = 0;
+        const float* result = BlurColumnBand(buf.data(), stride, e0, e1, r, zeroRows);
         for (int y = 0; y < qh_; ++y)
             std::copy(result + size_t(y) * (e1 - e0), result + size_t(y + 1) * (e1 - e0),
                       buf.data() + size_t(y) * stride + e0);
     });
 }
 
-const float* PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1, int r) const {
-    // The band is copied out first, so that the threads' passes do not write next to
-    // each other in one buffer.
+const float* PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, int& zeroRows) const {
+    // The first pass reads the band from the buffer and the others work in buffers of the
+    // calling thread, so that the threads do not write next to each other.
     thread_local std::vector<float> a, b, sums;
     const int bw = e1 - e0;
+    const float* band = buf + e0;
+    zeroRows = 0;
+    while (zeroRows < qh_ && AllZero(band + size_t(zeroRows) * stride, size_t(bw))) ++zeroRows;
     a.resize(size_t(bw) * qh_);
-    for (int y = 0; y < qh_; ++y)
-        std::copy(buf + size_t(y) * stride + e0, buf + size_t(y) * stride + e1, a.data() + size_t(y) * bw);
-    if (r <= 0) return a.data();
+    if (r <= 0) {
+        for (int y = 0; y < qh_; ++y)
+            std::copy(band + size_t(y) * stride, band + size_t(y) * stride + bw, a.data() + size_t(y) * bw);
+        return a.data();
+    }
     b.resize(a.size());
-    BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums);
-    BoxPassDown(b.data(), a.data(), qh_, bw, 0, bw, r, sums);
-    BoxPassDown(a.data(), b.data(), qh_, bw, 0, bw, r, sums);
+    zeroRows = BoxPassDown(band, size_t(stride), b.data(), size_t(bw), qh_, bw, r, sums, zeroRows);
+    zeroRows = BoxPassDown(b.data(), size_t(bw), a.data(), size_t(bw), qh_, bw, r, sums, zeroRows);
+    zeroRows = BoxPassDown(a.data(), size_t(bw), b.data(), size_t(bw), qh_, bw, r, sums, zeroRows);
     return b.data();
 }
 
@@ -277,33 +357,61 @@ bool HasAvx2() { return CpuHasAvx2(); }
 
 // The frame pixels between quarter pixels q and q + 1 for two q at a time (eight pixels),
 // the same sums as the four-pixel path; returns the q it stopped at.
+// Byte pairs (128 - w / 2, w / 2) for two pixels, repeated over each channel and both lanes.
+__attribute__((target("avx2"))) __m256i WeightPairs(int w0, int w1) {
+    const char a0 = static_cast<char>(128 - w0 / 2), b0 = static_cast<char>(w0 / 2);
+    const char a1 = static_cast<char>(128 - w1 / 2), b1 = static_cast<char>(w1 / 2);
+    return _mm256_setr_epi8(a0, b0, a0, b0, a0, b0, a0, b0, a1, b1, a1, b1, a1, b1, a1, b1, a0, b0, a0, b0, a0, b0, a0,
+                            b0, a1, b1, a1, b1, a1, b1, a1, b1);
+}
+
 __attribute__((target("avx2"))) int AddRowAvx2(uint32_t* row, const uint32_t* mix, int qw, int w) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i wLo = _mm256_setr_epi16(32, 32, 32, 32, 96, 96, 96, 96, 32, 32, 32, 32, 96, 96, 96, 96);
-    const __m256i wHi =
-        _mm256_setr_epi16(160, 160, 160, 160, 224, 224, 224, 224, 160, 160, 160, 160, 224, 224, 224, 224);
-    const __m256i c256 = _mm256_set1_epi16(256);
-    const __m256i iLo = _mm256_sub_epi16(c256, wLo), iHi = _mm256_sub_epi16(c256, wHi);
+    // Lerp(l, r, w) = (l * (256 - w) + r * w) >> 8 = (l * (128 - w / 2) + r * (w / 2)) >> 7 for
+    // the even weights here: byte pairs (l, r) of each channel times weight pairs, summed in
+    // one step (at most 255 * 128, so nothing saturates).
+    const __m256i wLo = WeightPairs(32, 96), wHi = WeightPairs(160, 224);
+    // Within the first 128-bit lane the channels of (q, q + 1) side by side, within the
+    // second those of (q + 1, q + 2).
+    const __m256i interleave = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 0, 4, 1, 5, 2, 6, 3, 7, 4, 8, 5, 9, 6, 10, 7,
+                                                11, 4, 8, 5, 9, 6, 10, 7, 11);
+    const __m256i firstThree = _mm256_setr_epi32(-1, -1, -1, 0, -1, -1, -1, 0);
     int q = 0;
-    for (; q + 2 < qw && 4 * q + 10 <= w; q += 2) {
-        const uint32_t m0 = mix[q], m1 = mix[q + 1], m2 = mix[q + 2];
-        if ((m0 | m1 | m2) == 0) continue;
-        const __m256i l =
-            _mm256_setr_epi32(static_cast<int>(m0), static_cast<int>(m0), static_cast<int>(m0), static_cast<int>(m0),
-                              static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1));
-        const __m256i r =
-            _mm256_setr_epi32(static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1), static_cast<int>(m1),
-                              static_cast<int>(m2), static_cast<int>(m2), static_cast<int>(m2), static_cast<int>(m2));
+    // mix[q + 3] is read too: it stays within the row while q + 3 < qw.
+    for (; q + 3 < qw && 4 * q + 10 <= w; q += 2) {
+        const __m256i m = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mix + q)));
+        if (_mm256_testz_si256(m, firstThree)) continue;  // q, q + 1 and q + 2 all clear
+        const __m256i lr = _mm256_shuffle_epi8(m, interleave);
         // Within each 128-bit lane: pixels 0-1 (and 4-5) low, 2-3 (and 6-7) high.
-        const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(l, zero), iLo),
-                                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(r, zero), wLo)),
-                                             8);
-        const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(l, zero), iHi),
-                                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(r, zero), wHi)),
-                                             8);
+        const __m256i lo = _mm256_srli_epi16(_mm256_maddubs_epi16(lr, wLo), 7);
+        const __m256i hi = _mm256_srli_epi16(_mm256_maddubs_epi16(lr, wHi), 7);
         __m256i* dst = reinterpret_cast<__m256i*>(row + 4 * q + 2);
         _mm256_storeu_si256(dst, _mm256_adds_epu8(_mm256_loadu_si256(dst), _mm256_packus_epi16(lo, hi)));
     }
+    return q;
+}
+
+// LerpRows eight quarter pixels at a time, lane by lane the same sums; returns the q it
+// stopped at, with `any` set when an out[q] so far is not zero.
+__attribute__((target("avx2"))) int LerpRowsAvx2(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out,
+                                                 int n, bool& any) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i fb = _mm256_set1_epi16(static_cast<short>(wy)), fa = _mm256_set1_epi16(static_cast<short>(256 - wy));
+    __m256i anyV = zero;
+    int q = 0;
+    for (; q + 8 <= n; q += 8) {
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + q));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + q));
+        const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(va, zero), fa),
+                                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(vb, zero), fb)),
+                                             8);
+        const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(va, zero), fa),
+                                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(vb, zero), fb)),
+                                             8);
+        const __m256i r = _mm256_packus_epi16(lo, hi);
+        anyV = _mm256_or_si256(anyV, r);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + q), r);
+    }
+    any = !_mm256_testz_si256(anyV, anyV);
     return q;
 }
 #endif
@@ -312,6 +420,11 @@ __attribute__((target("avx2"))) int AddRowAvx2(uint32_t* row, const uint32_t* mi
 bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, int n) {
     int q = 0;
     uint32_t any = 0;
+#if defined(NEMBRA_POST_AVX2)
+    bool anyAvx = false;
+    if (HasAvx2()) q = LerpRowsAvx2(a, b, wy, out, n, anyAvx);
+    any = anyAvx ? 1u : 0u;
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i fb = _mm_set1_epi16(static_cast<short>(wy)), fa = _mm_set1_epi16(static_cast<short>(256 - wy));
@@ -329,7 +442,7 @@ bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, 
         anyV = _mm_or_si128(anyV, r);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + q), r);
     }
-    any = _mm_movemask_epi8(_mm_cmpeq_epi8(anyV, zero)) != 0xFFFF;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(anyV, zero)) != 0xFFFF) any = 1;
 #endif
     for (; q < n; ++q) {
         out[q] = pixel::Lerp(a[q], b[q], wy);
@@ -523,13 +636,12 @@ void PostProcessor::ApplyLut(Canvas& frame, const PostEffects& fx) {
 void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
     qw_ = std::max(1, (frame.Width() + kFactor - 1) / kFactor);
     qh_ = std::max(1, (frame.Height() + kFactor - 1) / kFactor);
-    quarter_.resize(size_t(qw_) * qh_ * 3);
+    quarter_.resize(size_t(qw_) * qh_ * 3 + kSpare);
     bright_.resize(quarter_.size());
     const int r = BlurRadius(2.0f + fx.BloomDiffuse() * 0.02f * qh_);
     // Per band of quarter rows: downsample, keep the bright part, blur it along the rows.
     ForChunks(qh_, [&](int begin, int end) {
-        DownsampleRows(frame, begin, end);
-        Threshold(fx, begin, end);
+        DownsampleBright(frame, fx, begin, end);
         if (r > 0) BlurRowsAcross(bright_.data(), begin, end, r);
     });
     const Color bc = fx.BloomColor();
@@ -546,13 +658,21 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
     ParallelFor::Run(bands, [&](int band) {
         const int x0 = std::min(qw_, groups * band / bands * 16), x1 = std::min(qw_, groups * (band + 1) / bands * 16);
         if (x1 <= x0) return;
-        const float* result = BlurColumnBand(bright_.data(), stride, x0 * 3, x1 * 3, r);
+        int zeroRows = 0;
+        const float* result = BlurColumnBand(bright_.data(), stride, x0 * 3, x1 * 3, r, zeroRows);
         const int bw = (x1 - x0) * 3;
         uint32_t found = 0;
-        for (int y = 0; y < qh_; ++y) {
+        // Rows of +0 pack to nothing.
+        for (int y = 0; y < zeroRows; ++y)
+            std::fill(packed_.data() + size_t(y) * qw_ + x0, packed_.data() + size_t(y) * qw_ + x1, 0u);
+        for (int y = zeroRows; y < qh_; ++y) {
             const float* in = result + size_t(y) * bw;
             uint32_t* out = packed_.data() + size_t(y) * qw_ + x0;
-            for (int x = 0; x < x1 - x0; ++x) {
+            int x = 0;
+#if defined(NEMBRA_POST_AVX2)
+            if (CpuHasAvx2()) x = PackRowAvx2(in, out, x1 - x0, gain, found);
+#endif
+            for (; x < x1 - x0; ++x) {
 #if defined(__SSE2__)
                 out[x] = PackRgbSse(in + x * 3, gainBgr);
 #else
@@ -566,21 +686,88 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
     if (any) AddPacked(frame);
 }
 
+namespace {
+// The bright part of one quarter pixel: what lies above the threshold, with a soft knee.
+inline void BrightPart(const float* q, float* out, float threshold, float knee) {
+    const float br = std::max({q[0], q[1], q[2]});
+    if (br - threshold + knee <= 0.0f) {
+        // Below the knee nothing is kept (the sums below would give +0 too).
+        out[0] = out[1] = out[2] = 0.0f;
+        return;
+    }
+    float soft = std::clamp(br - threshold + knee, 0.0f, 2.0f * knee);
+    soft = soft * soft / (4.0f * knee);
+    const float k = std::max(soft, br - threshold) / std::max(br, 1e-4f);
+    for (int c = 0; c < 3; ++c) out[c] = q[c] * std::max(0.0f, k);
+}
+}  // namespace
+
 void PostProcessor::Threshold(const PostEffects& fx, int rowBegin, int rowEnd) {
-    // Keep what lies above the threshold, with a soft knee.
     const float threshold = fx.BloomThreshold();
     const float knee = std::max(1e-4f, fx.BloomSoftness() * 0.5f);
-    for (size_t i = size_t(rowBegin) * qw_ * 3; i < size_t(rowEnd) * qw_ * 3; i += 3) {
-        const float br = std::max({quarter_[i], quarter_[i + 1], quarter_[i + 2]});
-        if (br - threshold + knee <= 0.0f) {
-            // Below the knee nothing is kept (the sums below would give +0 too).
-            bright_[i] = bright_[i + 1] = bright_[i + 2] = 0.0f;
-            continue;
+    for (size_t i = size_t(rowBegin) * qw_ * 3; i < size_t(rowEnd) * qw_ * 3; i += 3)
+        BrightPart(&quarter_[i], &bright_[i], threshold, knee);
+}
+
+void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx, int qyBegin, int qyEnd) {
+    const float threshold = fx.BloomThreshold();
+    const float knee = std::max(1e-4f, fx.BloomSoftness() * 0.5f);
+    const int w = frame.Width(), h = frame.Height();
+    const uint32_t* px = frame.Pixels();
+    for (int qy = qyBegin; qy < qyEnd; ++qy) {
+        const int y0 = std::min(h - 1, qy * kFactor + 1), y1 = std::min(h - 1, y0 + 1);
+        const uint32_t* r0 = px + size_t(y0) * w;
+        const uint32_t* r1 = px + size_t(y1) * w;
+        float* out = bright_.data() + size_t(qy) * qw_ * 3;
+        int qx = 0;
+#if defined(__SSE2__)
+        // Four quarter pixels at a time, their channels side by side across the lanes for
+        // the knee; the same sums and the same float steps as Downsample and Threshold.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128 k = _mm_set1_ps(0.25f * kInv255);
+        const __m128 thr = _mm_set1_ps(threshold), kn = _mm_set1_ps(knee), twoKnee = _mm_set1_ps(2.0f * knee);
+        const __m128 fourKnee = _mm_set1_ps(4.0f * knee), tiny = _mm_set1_ps(1e-4f), zeroF = _mm_setzero_ps();
+        auto quarter = [&](int q) {
+            const int x0 = q * kFactor + 1;
+            const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0)), zero);
+            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0)), zero);
+            const __m128i ab = _mm_add_epi16(a, b);
+            const __m128i sum = _mm_unpacklo_epi16(_mm_add_epi16(ab, _mm_srli_si128(ab, 8)), zero);  // b g r a
+            return _mm_mul_ps(_mm_cvtepi32_ps(sum), k);
+        };
+        // The last of the four leaves a quarter pixel after it for the loop below.
+        for (; qx + 4 < qw_ && (qx + 3) * kFactor + 2 <= w - 1; qx += 4) {
+            __m128 bl = quarter(qx), gr = quarter(qx + 1), rd = quarter(qx + 2), al = quarter(qx + 3);
+            _MM_TRANSPOSE4_PS(bl, gr, rd, al);  // blue, green, red, alpha of the four
+            const __m128 br = _mm_max_ps(bl, _mm_max_ps(gr, rd));
+            const __m128 over = _mm_sub_ps(br, thr);
+            const __m128 t = _mm_add_ps(over, kn);
+            const __m128 keep = _mm_cmpgt_ps(t, zeroF);
+            __m128 soft = _mm_min_ps(_mm_max_ps(t, zeroF), twoKnee);
+            soft = _mm_div_ps(_mm_mul_ps(soft, soft), fourKnee);
+            const __m128 f = _mm_div_ps(_mm_max_ps(over, soft), _mm_max_ps(tiny, br));
+            const __m128 g = _mm_and_ps(keep, _mm_max_ps(f, zeroF));
+            __m128 p0 = _mm_mul_ps(rd, g), p1 = _mm_mul_ps(gr, g), p2 = _mm_mul_ps(bl, g), p3 = zeroF;
+            _MM_TRANSPOSE4_PS(p0, p1, p2, p3);  // r g b of each, one after the other
+            // Each store of four runs one float into the next quarter pixel, written after it.
+            _mm_storeu_ps(out + qx * 3, p0);
+            _mm_storeu_ps(out + qx * 3 + 3, p1);
+            _mm_storeu_ps(out + qx * 3 + 6, p2);
+            _mm_storeu_ps(out + qx * 3 + 9, p3);
         }
-        float soft = std::clamp(br - threshold + knee, 0.0f, 2.0f * knee);
-        soft = soft * soft / (4.0f * knee);
-        const float k = std::max(soft, br - threshold) / std::max(br, 1e-4f);
-        for (int c = 0; c < 3; ++c) bright_[i + c] = quarter_[i + c] * std::max(0.0f, k);
+#endif
+        for (; qx < qw_; ++qx) {
+            const int x0 = std::min(w - 1, qx * kFactor + 1), x1 = std::min(w - 1, x0 + 1);
+            const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
+            uint32_t r = 0, g = 0, b = 0;
+            for (uint32_t v : q) {
+                r += (v >> 16) & 0xFF;
+                g += (v >> 8) & 0xFF;
+                b += v & 0xFF;
+            }
+            const float rgb[3] = {r * (0.25f * kInv255), g * (0.25f * kInv255), b * (0.25f * kInv255)};
+            BrightPart(rgb, out + qx * 3, threshold, knee);
+        }
     }
 }
 

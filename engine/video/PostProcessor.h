@@ -20,13 +20,16 @@ private:
     void Downsample(const Canvas& frame);
     void DownsampleRows(const Canvas& frame, int qyBegin, int qyEnd);
     void Threshold(const PostEffects& effects, int rowBegin, int rowEnd);
+    // Downsample and Threshold at once, straight into bright_.
+    void DownsampleBright(const Canvas& frame, const PostEffects& effects, int qyBegin, int qyEnd);
     void ApplyBloom(Canvas& frame, const PostEffects& effects);
     static int BlurRadius(float radius);
     void BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) const;
     void BlurColumnsDown(std::vector<float>& buf, int r);
     // Floats [e0, e1) of every quarter row, blurred down the columns into a buffer of the
-    // calling thread (rows e1 - e0 floats apart).
-    const float* BlurColumnBand(const float* buf, int stride, int e0, int e1, int r) const;
+    // calling thread (rows e1 - e0 floats apart); zeroRows tells how many of its first rows
+    // are all +0.
+    const float* BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, int& zeroRows) const;
     void BlurQuarter(std::vector<float>& buf, float radius);
     void UpsampleReplace(Canvas& frame, const std::vector<float>& src);
     void UpsampleAdd(Canvas& frame, const std::vector<float>& src, const float gain[3]);

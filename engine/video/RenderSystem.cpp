@@ -1,6 +1,7 @@
 #include "engine/video/RenderSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
@@ -128,13 +129,23 @@ void RenderSystem::DrawFrame() {
             while (end < order.size() && order[end]->DrawsInParallel()) ++end;
             const bool clearFirst = !cleared;
             cleared = true;
+            // The rows each renderer can reach, found once: a band it cannot reach leaves it
+            // out. Every renderer sets its own blend mode before it draws, so leaving one
+            // out changes nothing for those after it.
+            rows_.resize(end - i);
+            for (size_t k = i; k < end; ++k) {
+                RowSpan& span = rows_[k - i];
+                if (!order[k]->FrameRows(frame, span.y0, span.y1))
+                    span = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+            }
             ParallelFor::Run(bands, [&](int band) {
                 const int y0 = frame.Height() * band / bands, y1 = frame.Height() * (band + 1) / bands;
                 if (clearFirst) clearBand(y0, y1);
                 Canvas view(frame.Pixels(), frame.Width(), frame.Height());
                 view.SetTransform(worldToFrame);
                 view.SetClip({0, y0, frame.Width(), y1 - y0});
-                for (size_t k = i; k < end; ++k) order[k]->Draw(view);
+                for (size_t k = i; k < end; ++k)
+                    if (rows_[k - i].y1 > y0 && rows_[k - i].y0 < y1) order[k]->Draw(view);
             });
             i = end;
         }

@@ -40,6 +40,10 @@ private:
     VideoSystem& video_;
     PostProcessor post_;
     int drawn_ = 0;
+    struct RowSpan {
+        int y0, y1;
+    };
+    std::vector<RowSpan> rows_;  // frame rows of the renderers drawn in bands, kept between frames
 };
 
 }  // namespace engine

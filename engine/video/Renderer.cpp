@@ -1,6 +1,7 @@
 #include "engine/video/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -76,6 +77,23 @@ Affine2 Renderer::LocalToWorld() const {
         m = Affine2::TRS(p.xy(), t->LocalRotation(), s.xy()) * m;
     }
     return m;
+}
+
+bool Renderer::RowsAround(std::span<const Vec2> framePoints, int& y0, int& y1) {
+    if (framePoints.empty()) return false;
+    float lo = framePoints[0].y, hi = lo;
+    for (const Vec2& p : framePoints) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        lo = std::min(lo, p.y);
+        hi = std::max(hi, p.y);
+    }
+    // Fills reach the rows the outline crosses, images a row further for their smooth
+    // edges; two rows of margin hold both.
+    constexpr float kLimit = 1e8f;
+    if (lo < -kLimit || hi > kLimit) return false;
+    y0 = static_cast<int>(std::floor(lo)) - 2;
+    y1 = static_cast<int>(std::ceil(hi)) + 2;
+    return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // and within the group by its own layer and order.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,16 @@ public:
     // every pixel an opaque colour whatever was there before (a full-screen background), so
     // that the frame need not be cleared under it.
     virtual bool CoversCanvas(const Canvas& /*canvas*/) const { return false; }
+    // The frame rows [y0, y1) (frame pixels, y up, as the canvas's clip) outside which Draw,
+    // with the canvas's transform, changes no pixel, so that a band of rows elsewhere can
+    // leave it out; false when the renderer cannot tell.
+    virtual bool FrameRows(const Canvas& /*canvas*/, int& /*y0*/, int& /*y1*/) const { return false; }
 
     // The object's local-to-world map (position, rotation, scale of the hierarchy).
     Affine2 LocalToWorld() const;
+    // Frame rows around points in frame pixels, with a margin for anti-aliased edges; false
+    // when a point is not a number or beyond the float range.
+    static bool RowsAround(std::span<const Vec2> framePoints, int& y0, int& y1);
 
     // Sorting layers from back to front; "Default" is always present (first unless listed).
     static void SetSortingLayers(const std::vector<std::string>& names);

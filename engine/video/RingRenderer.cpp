@@ -35,4 +35,12 @@ void RingRenderer::Draw(Canvas& canvas) {
     canvas.FillPolygon(outline, c);
 }
 
+bool RingRenderer::FrameRows(const Canvas& canvas, int& y0, int& y1) const {
+    // The band lies in the square around the outer circle, wherever the transform takes it.
+    const Affine2 m = canvas.Transform() * LocalToWorld();
+    const float r = outerRadius_;
+    const Vec2 corners[4] = {m.Apply({-r, -r}), m.Apply({r, -r}), m.Apply({r, r}), m.Apply({-r, r})};
+    return RowsAround(corners, y0, y1);
+}
+
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
 
     void Draw(Canvas& canvas) override;
     bool DrawsInParallel() const override { return true; }
+    bool FrameRows(const Canvas& canvas, int& y0, int& y1) const override;
 
 private:
     float innerRadius_ = 0.4f, outerRadius_ = 0.5f;

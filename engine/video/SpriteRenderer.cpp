@@ -44,6 +44,20 @@ bool SpriteRenderer::CoversCanvas(const Canvas& canvas) const {
     return true;
 }
 
+bool SpriteRenderer::FrameRows(const Canvas& canvas, int& y0, int& y1) const {
+    if (!sprite_) return false;
+    // The rectangle as the gradient fills it and as the image covers it (flipped about the
+    // pivot); a cutoff only keeps part of the latter.
+    const Affine2 m = canvas.Transform() * LocalToWorld();
+    const Affine2 quad = sprite_->LocalQuad();
+    const Affine2 flipped = Affine2::Scale({flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f}) * quad;
+    Vec2 corners[8];
+    int n = 0;
+    for (const Affine2& q : {m * quad, m * flipped})
+        for (const Vec2 c : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) corners[n++] = q.Apply(c);
+    return RowsAround(corners, y0, y1);
+}
+
 void SpriteRenderer::Draw(Canvas& canvas) {
     if (!sprite_ || !sprite_->Texture()) return;
     const Color tint = color_ * MaterialTint();

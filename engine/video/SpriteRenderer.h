@@ -31,6 +31,7 @@ public:
     bool DrawsInParallel() const override { return true; }
     // An opaque gradient background whose rectangle reaches past every side of the canvas.
     bool CoversCanvas(const Canvas& canvas) const override;
+    bool FrameRows(const Canvas& canvas, int& y0, int& y1) const override;
 
 private:
     std::shared_ptr<Sprite> sprite_;

@@ -16,4 +16,13 @@ void SpriteShapeRenderer::Draw(Canvas& canvas) {
     canvas.FillPolygon(world, c);
 }
 
+bool SpriteShapeRenderer::FrameRows(const Canvas& canvas, int& y0, int& y1) const {
+    if (points_.size() < 3) return false;
+    const Affine2 m = canvas.Transform() * LocalToWorld();
+    thread_local std::vector<Vec2> frame;
+    frame.resize(points_.size());
+    for (size_t i = 0; i < points_.size(); ++i) frame[i] = m.Apply(points_[i]);
+    return RowsAround(frame, y0, y1);
+}
+
 }  // namespace engine

@@ -16,6 +16,7 @@ public:
 
     void Draw(Canvas& canvas) override;
     bool DrawsInParallel() const override { return true; }
+    bool FrameRows(const Canvas& canvas, int& y0, int& y1) const override;
 
 private:
     std::vector<Vec2> points_;

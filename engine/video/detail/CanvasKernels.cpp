@@ -39,13 +39,24 @@ NEMBRA_AVX2_INLINE void SpanPairs(const uint32_t* p0, const uint32_t* p1, const 
 
 // Four pixels in 16-bit channels: the 2x2 texels (a b / c d) mixed, tinted and, for alpha
 // blending, laid over dst16.
+NEMBRA_AVX2_INLINE __m256i SpanFinish(__m256i col, __m256i dst16, __m256i tintV, bool plainTint, bool alpha, bool edges,
+                                      __m256i cov16);
 NEMBRA_AVX2_INLINE __m256i SpanHalf(__m256i a, __m256i b, __m256i c, __m256i d, __m256i wxh, __m256i wyh, __m256i dst16,
                                     __m256i tintV, bool plainTint, bool alpha, bool edges, __m256i cov16) {
     const __m256i c256 = _mm256_set1_epi16(256);
     const __m256i iwy = _mm256_sub_epi16(c256, wyh), iwx = _mm256_sub_epi16(c256, wxh);
     const __m256i vl = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, iwy), _mm256_mullo_epi16(c, wyh)), 8);
     const __m256i vr = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(b, iwy), _mm256_mullo_epi16(d, wyh)), 8);
-    __m256i col = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(vl, iwx), _mm256_mullo_epi16(vr, wxh)), 8);
+    const __m256i col =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(vl, iwx), _mm256_mullo_epi16(vr, wxh)), 8);
+    return SpanFinish(col, dst16, tintV, plainTint, alpha, edges, cov16);
+}
+
+// A sampled colour in 16-bit channels, tinted, covered and, for alpha blending, laid over
+// dst16.
+NEMBRA_AVX2_INLINE __m256i SpanFinish(__m256i col, __m256i dst16, __m256i tintV, bool plainTint, bool alpha, bool edges,
+                                      __m256i cov16) {
+    const __m256i c256 = _mm256_set1_epi16(256);
     if (!plainTint) col = _mm256_srli_epi16(_mm256_mullo_epi16(col, tintV), 8);
     if (edges) col = _mm256_srli_epi16(_mm256_mullo_epi16(col, cov16), 8);  // 256 inside: no change
     if (!alpha) return col;
@@ -163,6 +174,55 @@ __attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int 
             SpanHalf(_mm256_unpackhi_epi8(tl, zero), _mm256_unpackhi_epi8(tr, zero), _mm256_unpackhi_epi8(bl, zero),
                      _mm256_unpackhi_epi8(br, zero), _mm256_unpackhi_epi32(wx, wx), _mm256_unpackhi_epi32(wy, wy),
                      _mm256_unpackhi_epi8(dst, zero), tintV, plainTint, alpha, edges, _mm256_unpackhi_epi32(cov, cov));
+        const __m256i packed = _mm256_packus_epi16(lo, hi);
+        const __m256i result = alpha ? packed : _mm256_adds_epu8(packed, dst);
+        if (whole) _mm256_storeu_si256(out, result);
+        else _mm256_maskstore_epi32(reinterpret_cast<int*>(out), keep, result);
+    }
+}
+
+// The bilinear span of an image drawn one texel to a pixel with the texel centres on the
+// pixel centres (the step one texel across, none down, no fraction): every weight is zero,
+// so each pixel takes its own texel, read eight at a time from the texel row, and the same
+// tint, coverage and blend. Columns whose texel lies outside the region take the general
+// path, which clamps.
+__attribute__((target("avx2"))) void AlignedSpanAvx2(uint32_t* row, int x, int xe, int32_t fs, int32_t ft,
+                                                     const uint32_t* tex, int texW, int rx0, int rx1, int ry0, int ry1,
+                                                     unsigned innerW, unsigned innerH, const pixel::Tint& tint,
+                                                     bool plainTint, bool alpha, const SpanEdges& edge) {
+    const int ix = fs >> 16;  // texel column of pixel x; pixel x + k takes ix + k
+    const int a = std::clamp(x + (rx0 - ix), x, xe), b = std::clamp(x + (rx1 - ix), a, xe);
+    constexpr int32_t kStep = 0x10000;
+    if (x < a)
+        BilinearSpanAvx2(row, x, a, fs, ft, kStep, 0, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint, plainTint,
+                         alpha, edge);
+    if (b < xe)
+        BilinearSpanAvx2(row, b, xe, StepFixed(fs, static_cast<int32_t>(static_cast<uint32_t>(b - x) * 0x10000u)), ft,
+                         kStep, 0, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint, plainTint, alpha, edge);
+    if (a >= b) return;
+    const uint32_t* texRow = tex + size_t(std::clamp(ft >> 16, ry0, ry1 - 1)) * texW + (ix - x);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tintV = _mm256_setr_epi16(
+        static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
+        static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
+        static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
+        static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a));
+    for (int px = a; px < b; px += 8) {
+        const bool whole = b - px >= 8;
+        const __m256i keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(b - px), lane);
+        const __m256i texels = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + px))
+                                     : _mm256_maskload_epi32(reinterpret_cast<const int*>(texRow + px), keep);
+        if (_mm256_testz_si256(texels, texels)) continue;  // clear texels change nothing
+        const bool edges = px < edge.inS || px + 8 > edge.inE;
+        const __m256i cov = edges ? SpanCoverage(px, edge) : zero;
+        __m256i* out = reinterpret_cast<__m256i*>(row + px);
+        const __m256i dst =
+            whole ? _mm256_loadu_si256(out) : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), keep);
+        const __m256i lo = SpanFinish(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(dst, zero), tintV,
+                                      plainTint, alpha, edges, _mm256_unpacklo_epi32(cov, cov));
+        const __m256i hi = SpanFinish(_mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(dst, zero), tintV,
+                                      plainTint, alpha, edges, _mm256_unpackhi_epi32(cov, cov));
         const __m256i packed = _mm256_packus_epi16(lo, hi);
         const __m256i result = alpha ? packed : _mm256_adds_epu8(packed, dst);
         if (whole) _mm256_storeu_si256(out, result);

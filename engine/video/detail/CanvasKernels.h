@@ -104,10 +104,24 @@ __attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int 
                                                       const SpanEdges& edge);
 #endif
 
+#if defined(NEMBRA_CANVAS_AVX2)
+// The same for a span drawn one texel to a pixel, texel centres on pixel centres (dfs one
+// texel, dft zero, no fraction in fs or ft): each pixel takes its own texel unmixed.
+__attribute__((target("avx2"))) void AlignedSpanAvx2(uint32_t* row, int x, int xe, int32_t fs, int32_t ft,
+                                                     const uint32_t* tex, int texW, int rx0, int rx1, int ry0, int ry1,
+                                                     unsigned innerW, unsigned innerH, const pixel::Tint& tint,
+                                                     bool plainTint, bool alpha, const SpanEdges& edge);
+#endif
+
 inline void BilinearSpan(uint32_t* row, int x, int xe, int32_t fs, int32_t ft, int32_t dfs, int32_t dft,
                          const uint32_t* tex, int texW, int rx0, int rx1, int ry0, int ry1, unsigned innerW,
                          unsigned innerH, const pixel::Tint& tint, bool plainTint, bool alpha, const SpanEdges& edge) {
 #if defined(NEMBRA_CANVAS_AVX2)
+    if (CpuHasAvx2() && xe - x >= 8 && dfs == 0x10000 && dft == 0 && ((fs | ft) & 0xFF00) == 0) {
+        AlignedSpanAvx2(row, x, xe, fs, ft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint, plainTint, alpha,
+                        edge);
+        return;
+    }
     if (CpuHasAvx2() && xe - x >= 4) {
         BilinearSpanAvx2(row, x, xe, fs, ft, dfs, dft, tex, texW, rx0, rx1, ry0, ry1, innerW, innerH, tint, plainTint,
                          alpha, edge);

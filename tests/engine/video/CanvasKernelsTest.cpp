@@ -91,6 +91,34 @@ TEST(CanvasKernels, ThePlainBlendsAvx2PathGivesItsSse2Pixels) {
 }
 #endif
 
+#if defined(NEMBRA_CANVAS_AVX2)
+TEST(CanvasKernels, AnImageDrawnTexelForPixelGivesTheSse2BilinearPixels) {
+    if (!MachineHasAvx2()) GTEST_SKIP() << "no AVX2 here";
+    // A 24 x 6 region (from texel 3, 1) of a 30 x 8 texture; the spans start left of the
+    // region and run past its right side, where the texels are clamped.
+    const std::vector<uint32_t> tex = Scrambled(30 * 8, 11);
+    const pixel::Tint tints[] = {{256, 256, 256, 256}, {200, 120, 60, 180}};
+    for (const pixel::Tint& tint : tints)
+        for (const bool alpha : {true, false})
+            for (const int startTexel : {-4, 0, 3, 9})
+                for (const int n : {8, 9, 15, 16, 23, 40}) {
+                    for (const int texelRow : {-1, 0, 4, 7}) {
+                        const int32_t fs = startTexel * 0x10000 + 0x00FF, ft = texelRow * 0x10000 + 0x0042;
+                        // Edge coverage on the first and last three columns.
+                        const canvas::SpanEdges edges{3, n - 3, 0.04f, 0.01f, 0, 0.5f, 0.03f, 1};
+                        const std::vector<uint32_t> before = Scrambled(size_t(n), unsigned(n + startTexel + 40));
+                        auto sse = before, avx = before;
+                        canvas::BilinearSpanSse2(sse.data(), 0, n, fs, ft, 0x10000, 0, tex.data(), 30, 3, 27, 1, 7, 23,
+                                                 5, tint, tint.IsIdentity(), alpha, edges);
+                        canvas::BilinearSpan(avx.data(), 0, n, fs, ft, 0x10000, 0, tex.data(), 30, 3, 27, 1, 7, 23, 5,
+                                             tint, tint.IsIdentity(), alpha, edges);
+                        ASSERT_EQ(avx, sse)
+                            << "start " << startTexel << " n " << n << " row " << texelRow << " alpha " << alpha;
+                    }
+                }
+}
+#endif
+
 TEST(CanvasKernels, APlainImageStretchedOverTheFrameLaysOneColourOverEveryPixel) {
     struct Case {
         Color tint;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 #include "engine/video/ParallelFor.h"
@@ -16,4 +17,28 @@ TEST(ParallelFor, RunsEveryIndexExactlyOnceBatchAfterBatch) {
             for (int i = 0; i < count; ++i) ASSERT_EQ(hits[static_cast<size_t>(i)].load(), 1) << count << " " << i;
         }
     }
+}
+
+TEST(ParallelFor, ARunInsideARunDoesItsPiecesInPlace) {
+    std::vector<std::atomic<int>> hits(64);
+    ParallelFor::Run(8, [&](int outer) {
+        EXPECT_TRUE(ParallelFor::InsideRun());
+        ParallelFor::Run(8, [&](int inner) { hits[static_cast<size_t>(outer * 8 + inner)].fetch_add(1); });
+    });
+    EXPECT_FALSE(ParallelFor::InsideRun());
+    for (const auto& h : hits) EXPECT_EQ(h.load(), 1);
+}
+
+TEST(ParallelFor, AThreadLimitOfOneRunsOnTheCaller) {
+    ParallelFor::SetThreadLimit(1);
+    EXPECT_EQ(ParallelFor::ThreadCount(), 1);
+    const auto caller = std::this_thread::get_id();
+    int ran = 0;
+    ParallelFor::Run(16, [&](int) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        ++ran;
+    });
+    EXPECT_EQ(ran, 16);
+    ParallelFor::SetThreadLimit(0);
+    EXPECT_GE(ParallelFor::ThreadCount(), 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/video/Image.h"
 #include "engine/video/LineRenderer.h"
 #include "engine/video/Material.h"
+#include "engine/video/ParallelFor.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/RingRenderer.h"
@@ -476,4 +477,101 @@ TEST_F(RenderTest, WorldBoundsFollowPivotScaleAndRotation) {
     EXPECT_NEAR(b.height, 2, 1e-5f);
     r->SetSprite(nullptr);
     EXPECT_TRUE(r->WorldBounds().Empty());
+}
+
+namespace {
+// A picture over the whole frame in the screen-space pass: one image drawn outside the
+// world's bands, large enough to be spread over the threads.
+struct Overlay : ScreenSpaceDrawer {
+    std::shared_ptr<Image> image = Image::Create(37, 53);
+    Overlay() {
+        for (int y = 0; y < image->Height(); ++y)
+            for (int x = 0; x < image->Width(); ++x)
+                image->SetPixel(x, y, {(x % 7) / 7.0f, (y % 5) / 5.0f, 0.5f, ((x + y) % 4) / 3.0f});
+        image->MarkChanged();
+    }
+    void DrawScreenSpace(Canvas& canvas) override {
+        ImageDrawOptions options;
+        options.tint = {1, 0.8f, 0.9f, 0.7f};
+        canvas.DrawImage(*image, Affine2{1100, 60, -40, 1950, -10, -15}, options);
+    }
+};
+}  // namespace
+
+TEST_F(RenderTest, OneThreadAndEveryThreadDrawTheSameFrame) {
+    for (int i = 0; i < 12; ++i) {
+        auto* r = AddSprite({-2.0f + 0.35f * i, -4.0f + 0.7f * i}, {1, 1 - i / 12.0f, 0.5f, 0.8f}, i % 3,
+                            Sprite::Glow(48, 0.3f, 16));
+        r->transform().SetLocalRotation(i * 17.0f);
+        r->transform().SetLocalScale({1.5f + 0.2f * i, 1.5f, 1});
+    }
+    auto* fx = camera->gameObject().AddComponent<PostEffects>();
+    fx->SetBloom(true);
+    fx->SetBloomThreshold(0.4f);
+    fx->SetBloomSoftness(0.2f);
+    Overlay overlay;
+    ScreenSpaceDrawer::Register(&overlay);
+    for (const bool blur : {false, true}) {
+        fx->SetBlur(blur);
+        fx->SetBlurAmount(2);
+        ParallelFor::SetThreadLimit(1);
+        render.DrawFrame();
+        const std::vector<uint32_t> one(video.Frame().Pixels(), video.Frame().Pixels() + 108 * 192);
+        ParallelFor::SetThreadLimit(0);
+        render.DrawFrame();
+        const Canvas& every = video.Frame();
+        for (int i = 0; i < 108 * 192; ++i) ASSERT_EQ(every.Pixels()[i], one[size_t(i)]) << i << " blur " << blur;
+    }
+    ScreenSpaceDrawer::Unregister(&overlay);
+}
+
+TEST_F(RenderTest, TheRowsARendererReportsHoldEveryPixelItDraws) {
+    // Alone on a clear canvas, each renderer changes pixels only inside its rows.
+    auto check = [&](Renderer& r, const char* what) {
+        Canvas canvas(108, 192);
+        canvas.Clear(Color::Clear());
+        canvas.SetTransform(RenderSystem::WorldToFrame(*camera, canvas));
+        int y0 = 0, y1 = 0;
+        ASSERT_TRUE(r.FrameRows(canvas, y0, y1)) << what;
+        r.Draw(canvas);
+        int drawn = 0;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 108; ++x) {
+                if (canvas.GetPixel(x, y).a == 0) continue;
+                ++drawn;
+                ASSERT_TRUE(y >= y0 && y < y1) << what << " row " << y << " outside " << y0 << ".." << y1;
+            }
+        EXPECT_GT(drawn, 0) << what;
+    };
+    auto* turned = AddSprite({1, 2}, Color::White(), 0, Sprite::Glow(32, 0.3f, 16));
+    turned->transform().SetLocalRotation(35);
+    turned->transform().SetLocalScale({2.5f, 0.7f, 1});
+    check(*turned, "a turned, stretched sprite");
+    // A pivot off the middle, flipped: the picture lands on the pivot's other side.
+    auto pivoted = Sprite::Create(Image::Create(16, 16), Rect{0, 0, 16, 16}, {0, 0}, 10);
+    pivoted->Texture()->Fill(Color::White());
+    auto* flipped = AddSprite({0, -2}, Color::White(), 0, pivoted);
+    flipped->SetFlipY(true);
+    flipped->SetFlipX(true);
+    check(*flipped, "a flipped sprite with its pivot in a corner");
+    auto* gradient = AddSprite({-1, 3}, Color::White(), 0, pivoted);
+    gradient->SetFlipY(true);
+    auto mat = Material::Create();
+    mat->SetColor("_ColorFrom", {1, 0, 0, 1});
+    mat->SetColor("_ColorTo", {0, 0, 1, 1});
+    gradient->SetSharedMaterial(mat);
+    check(*gradient, "a gradient sprite");
+    Object* shapeObject = Object::Create("shape");
+    shapeObject->transform().SetPosition({0.5f, -3});
+    shapeObject->transform().SetLocalRotation(20);
+    auto* shape = shapeObject->AddComponent<SpriteShapeRenderer>();
+    shape->SetPoints({{-1, -0.5f}, {1.5f, -0.2f}, {0.2f, 1.1f}});
+    check(*shape, "a shape");
+    Object* ringObject = Object::Create("ring");
+    ringObject->transform().SetPosition({-1, -1});
+    ringObject->transform().SetLocalScale({1.5f, 0.6f, 1});
+    auto* ring = ringObject->AddComponent<RingRenderer>();
+    ring->SetInnerRadius(1);
+    ring->SetOuterRadius(1.4f);
+    check(*ring, "a squashed ring");
 }
