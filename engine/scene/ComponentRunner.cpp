@@ -17,8 +17,11 @@ Queues& Q() {
     return q;
 }
 
+}  // namespace
+
+// Components known to do nothing in this call (their idle bit) are passed over.
 template <class Fn>
-void ForEachLiveComponent(Fn&& fn) {
+void ComponentRunner::ForEachLiveComponent(uint8_t idleBit, Fn&& fn) {
     for (Scene* s : SceneManager::AllScenes()) {
         auto& objects = s->Objects();
         for (size_t i = 0; i < objects.size(); ++i) {
@@ -27,12 +30,12 @@ void ForEachLiveComponent(Fn&& fn) {
             auto& comps = o->Components();
             for (size_t j = 0; j < comps.size(); ++j) {
                 Component* c = comps[j].get();
+                if (c->idle_ & idleBit) continue;
                 if (c->HasStarted() && c->Enabled() && !c->IsPendingDestroy() && c->IsAlive()) fn(*c);
             }
         }
     }
 }
-}  // namespace
 
 void ComponentRunner::QueueStart(Component& c) { Q().starts.emplace_back(&c); }
 
@@ -67,15 +70,15 @@ void ComponentRunner::FlushStarts() {
 }
 
 void ComponentRunner::RunFixedUpdate() {
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveComponent(Component::kIdleFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void ComponentRunner::RunUpdate() {
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent(Component::kIdleUpdate, [](Component& c) { c.Update(); });
 }
 
 void ComponentRunner::RunLateUpdate() {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent(Component::kIdleLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void ComponentRunner::EndObjectNow(Object& o) {

@@ -1,6 +1,8 @@
 #pragma once
 // Drives the component callbacks for the engine loop: pending starts, the per-step and
 // per-frame calls over every loaded scene, and the end-of-frame destroy queue.
+#include <cstdint>
+
 namespace engine {
 
 class Component;
@@ -24,6 +26,10 @@ public:
     // Ends every component of the object and its children now (scene unload).
     static void EndObjectNow(Object& o);
     static void Reset();
+
+private:
+    template <class Fn>
+    static void ForEachLiveComponent(uint8_t idleBit, Fn&& fn);
 };
 
 }  // namespace engine

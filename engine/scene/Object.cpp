@@ -60,15 +60,21 @@ Object* Object::FindWithTag(std::string_view tag) {
 }
 
 bool Object::ActiveInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->Parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+    const uint64_t parents = Transform::ParentChanges();
+    if (activeAtSwitches_ == switches_ && activeAtParents_ == parents) return activeInHierarchy_;
+    bool active = true;
+    for (const Transform* t = &transform_; t && active; t = t->Parent()) active = t->gameObject().activeSelf_;
+    activeInHierarchy_ = active;
+    activeAtSwitches_ = switches_;
+    activeAtParents_ = parents;
+    return active;
 }
 
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool before = ActiveInHierarchy();
     activeSelf_ = active;
+    ++switches_;
     const bool after = ActiveInHierarchy();
     if (before != after) PropagateActivation(after);
 }
