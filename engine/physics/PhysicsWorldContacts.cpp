@@ -3,6 +3,7 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/detail/Box2DBridge.h"
 #include "engine/physics/detail/PhysicsDispatch.h"
@@ -142,7 +143,8 @@ void PhysicsWorld::Deliver() {
     ++delivering_;
     // Callbacks may add events (a collider switched off in one); they join this loop.
     for (size_t i = 0; i < events_.size(); ++i) {
-        const Event e = events_[i];
+        // Taken out, since callbacks may add to the list; what is left is only cleared.
+        const Event e = std::move(events_[i]);
         DeliverSide(e, true);
         DeliverSide(e, false);
     }
@@ -157,7 +159,8 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
     Collider2D* self = selfH.Get();
     Collider2D* other = otherH.Get();
     if (!self || !other) return;
-    const Handle<Object> object(&self->gameObject());
+    // An object ends only after every one of its components, so while self lives so does it.
+    const Object& object = self->gameObject();
 
     Collision2D collision;
     const bool isCollision =
@@ -177,10 +180,10 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
     }
 
     // Components added by a callback do not hear this event.
-    const size_t count = object->Components().size();
+    const size_t count = object.Components().size();
     for (size_t i = 0; i < count; ++i) {
-        if (!object || !selfH || !otherH) return;
-        const auto& components = object->Components();
+        if (!selfH || !otherH) return;
+        const auto& components = object.Components();
         if (i >= components.size()) return;
         Component* comp = components[i].get();
         if (!comp->IsAlive()) continue;

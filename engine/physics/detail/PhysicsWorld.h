@@ -131,6 +131,10 @@ private:
     void CreateBody(Rigidbody2D& rb);
     void FlushMass();
     Placement Place(const Collider2D& c) const;
+    // Changes with every change of what Place reads for the collider on body rb: the
+    // transforms between the collider and the body, and the scale of the body's chain (the
+    // whole chain for a collider of its own).
+    static uint64_t PlacementStamp(const Collider2D& c, const Rigidbody2D* rb);
     void Build(Collider2D& c, const Placement& p);
     // Moves a trigger's shapes on its body without making them anew; false when it cannot.
     bool MoveTriggerOnBody(Collider2D& c, const Placement& p);
