@@ -33,11 +33,13 @@ bool Dying(const Collider2D& c) {
 }  // namespace
 
 void PhysicsWorld::TrackTriggers() {
+    groups_.clear();
+    groupCandidates_.clear();
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
         if (!c->isTrigger_ || !Live(*c)) continue;
         for (b2Fixture* f : c->fixtures_) {
-            Query(f->GetAABB(0), [&](b2Fixture* g) {
+            ForEachCandidate(*f, [&](b2Fixture* g) {
                 Collider2D* o = ColliderOf(g);
                 if (!o || o == c || !Live(*o)) return;
                 // Two triggers find each other; the older one does the test.
@@ -51,6 +53,46 @@ void PhysicsWorld::TrackTriggers() {
             });
         }
     }
+}
+
+// What the broad phase reports for a box is every leaf whose box overlaps it, in the order
+// of the tree; the leaves found for a larger box, kept in order and narrowed to the smaller
+// box, are the same list. So the trigger shapes of one body (a player and its satellites)
+// share one question to the tree, and each takes its own part of the answer.
+template <class F>
+void PhysicsWorld::ForEachCandidate(const b2Fixture& f, F&& onFixture) {
+    const b2AABB& box = f.GetAABB(0);
+    const b2Body* body = f.GetBody();
+    const b2Fixture* first = body->GetFixtureList();
+    if (first == &f && !first->GetNext()) {
+        Query(box, onFixture);
+        return;
+    }
+    const Group* group = nullptr;
+    for (const Group& g : groups_)
+        if (g.body == body) group = &g;
+    if (!group) {
+        Group g{body, groupCandidates_.size(), 0};
+        b2AABB all = box;
+        for (const b2Fixture* s = first; s; s = s->GetNext())
+            if (s->IsSensor()) all.Combine(s->GetAABB(0));
+        const b2BroadPhase& broadPhase = World().GetContactManager().m_broadPhase;
+        struct Collect {
+            const b2BroadPhase* broadPhase;
+            std::vector<Candidate>* out;
+            bool QueryCallback(int32 proxyId) {
+                const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+                out->push_back({proxy->fixture, broadPhase->GetFatAABB(proxyId)});
+                return true;
+            }
+        } collect{&broadPhase, &groupCandidates_};
+        broadPhase.Query(&collect, all);
+        g.end = groupCandidates_.size();
+        groups_.push_back(g);
+        group = &groups_.back();
+    }
+    for (size_t i = group->begin; i < group->end; ++i)
+        if (b2TestOverlap(groupCandidates_[i].fatBox, box)) onFixture(groupCandidates_[i].fixture);
 }
 
 void PhysicsWorld::TrackCollisions() {

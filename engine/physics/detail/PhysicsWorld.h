@@ -157,6 +157,9 @@ private:
     float SweepLength(Vec2 origin, float radius, float distance);
     template <class F>
     void Query(const b2AABB& box, F&& onFixture);
+    // Query of one trigger shape's box, shared among the trigger shapes of its body.
+    template <class F>
+    void ForEachCandidate(const b2Fixture& f, F&& onFixture);
 
     std::unique_ptr<b2World> world_;
     std::array<uint32_t, kLayerCount> layerMasks_;
@@ -179,6 +182,17 @@ private:
     std::vector<Scored> scored_;
     std::vector<Collider2D*> hits_;
     std::vector<RaycastHit2D> casts_;
+    // One broad-phase answer per body with several trigger shapes, within TrackTriggers.
+    struct Candidate {
+        b2Fixture* fixture;
+        b2AABB fatBox;
+    };
+    struct Group {
+        const b2Body* body;
+        size_t begin, end;
+    };
+    std::vector<Group> groups_;
+    std::vector<Candidate> groupCandidates_;
 };
 
 inline bool PhysicsWorld::Live(const Rigidbody2D& rb) const {
