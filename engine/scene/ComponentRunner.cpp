@@ -19,20 +19,26 @@ Queues& Q() {
 
 }  // namespace
 
-// Components known to do nothing in this call (their idle bit) are passed over.
+// Components known to do nothing in this call (their idle bit) are passed over, and so are
+// objects whose components all are.
 template <class Fn>
 void ComponentRunner::ForEachLiveComponent(uint8_t idleBit, Fn&& fn) {
     for (Scene* s : SceneManager::AllScenes()) {
         auto& objects = s->Objects();
         for (size_t i = 0; i < objects.size(); ++i) {
             Object* o = objects[i].get();
+            if (o->idleComponents_ & idleBit) continue;
             if (o->IsPendingDestroy() || !o->IsAlive() || !o->ActiveInHierarchy()) continue;
             auto& comps = o->Components();
+            bool allIdle = true;
             for (size_t j = 0; j < comps.size(); ++j) {
                 Component* c = comps[j].get();
                 if (c->idle_ & idleBit) continue;
                 if (c->HasStarted() && c->Enabled() && !c->IsPendingDestroy() && c->IsAlive()) fn(*c);
+                allIdle = allIdle && (c->idle_ & idleBit);
             }
+            // Read again: a call may have added a component (which clears the bits) or ended the object.
+            if (allIdle && o->IsAlive()) o->idleComponents_ |= idleBit;
         }
     }
 }

@@ -136,6 +136,9 @@ private:
     static inline uint64_t switches_ = 0;
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
+    // Per-step calls (Component's idle bits) none of the components does anything in; a new
+    // component clears them.
+    uint8_t idleComponents_ = 0;
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

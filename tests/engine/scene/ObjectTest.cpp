@@ -188,3 +188,19 @@ TEST_F(EngineTest, ComponentsWithoutPerFrameCallsLeaveTheOthersInTheirOrder) {
             << "frame " << frame;
     }
 }
+
+TEST_F(EngineTest, AComponentAddedToAnIdleObjectIsCalledFromItsFirstFrame) {
+    struct Idle : Component {};
+    Object* quiet = Object::Create("quiet");
+    quiet->AddComponent<Idle>();
+    Object* empty = Object::Create("empty");
+    Engine::RunFrames(3);  // both objects are known to have nothing to do by now
+    auto* late = quiet->AddComponent<Recorder>(j, "late");
+    auto* first = empty->AddComponent<Recorder>(j, "first");
+    Engine::Step();
+    EXPECT_EQ(late->updates, 1);
+    EXPECT_EQ(first->updates, 1);
+    Engine::RunFrames(3);
+    EXPECT_EQ(late->updates, 4);
+    EXPECT_EQ(first->updates, 4);
+}
