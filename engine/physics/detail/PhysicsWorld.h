@@ -205,17 +205,19 @@ inline bool PhysicsWorld::Live(const Collider2D& c) const {
     return body && body->IsEnabled();
 }
 
+// Asks the broad phase directly, as b2World::QueryAABB does, with the callback inlined.
 template <class F>
 void PhysicsWorld::Query(const b2AABB& box, F&& onFixture) {
-    struct Callback final : b2QueryCallback {
+    const b2BroadPhase& broadPhase = World().GetContactManager().m_broadPhase;
+    struct Callback {
+        const b2BroadPhase* broadPhase;
         std::remove_reference_t<F>* fn;
-        bool ReportFixture(b2Fixture* f) override {
-            (*fn)(f);
+        bool QueryCallback(int32 proxyId) {
+            (*fn)(static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId))->fixture);
             return true;
         }
-    } cb;
-    cb.fn = &onFixture;
-    World().QueryAABB(&cb, box);
+    } cb{&broadPhase, &onFixture};
+    broadPhase.Query(&cb, box);
 }
 
 }  // namespace engine
