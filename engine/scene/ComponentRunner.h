@@ -1,6 +1,8 @@
 #pragma once
 // Drives the component callbacks for the engine loop: pending starts, the per-step and
-// per-frame calls over every loaded scene, and the end-of-frame destroy queue.
+// per-frame calls over every loaded scene (in the order of the scenes, their objects and
+// the objects' components; components and whole objects known to have nothing to do in a
+// call are passed over), and the end-of-frame destroy queue.
 #include <cstdint>
 
 namespace engine {
