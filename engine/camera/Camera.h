@@ -1,6 +1,9 @@
 #pragma once
 // An orthographic camera looking down -z at the xy plane. Screen points are in pixels
-// with the origin at the bottom-left corner, y up; z of a world point is kept.
+// with the origin at the bottom-left corner, y up; z of a world point is kept. Every camera
+// that exists is known, so that Main need not search the scenes while only one can answer.
+#include <vector>
+
 #include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 
@@ -8,6 +11,9 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+
     // Half the visible height in world units.
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size > 1e-4f ? size : 1e-4f; }
@@ -28,6 +34,8 @@ public:
     static Camera* Main();
 
 private:
+    static std::vector<Camera*>& Existing();
+
     float orthographicSize_ = 5.0f;
     Color backgroundColor_{0.1f, 0.1f, 0.12f, 1.0f};
     int depth_ = 0;

@@ -117,6 +117,9 @@ private:
     Vec2 placedPosition_;
     float placedRotation_ = 0;
     Vec2 placedScale_{1, 1};
+    // The transforms' change stamp the placement was last found unchanged at (see
+    // PhysicsWorld::PlacementStamp); a step passes over the collider while it holds.
+    uint64_t placedStamp_ = ~uint64_t{0};
     // The body FindBody found, while no parent and no body registration has changed since.
     Rigidbody2D* foundBody_ = nullptr;
     uint64_t foundAtParents_ = ~uint64_t{0}, foundAtBodies_ = ~uint64_t{0};

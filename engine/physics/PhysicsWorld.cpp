@@ -118,9 +118,14 @@ void PhysicsWorld::Sync(bool full) {
         }
         if (!full || !Live(rb)) continue;
         const Transform& t = rb.transform();
+        const uint64_t stamp = t.LastChange();
+        if (stamp == rb.syncedStamp_) continue;
         const Vec2 pos = t.Position().xy();
         const float rot = t.Rotation();
-        if (pos == rb.syncedPosition_ && rot == rb.syncedRotation_) continue;
+        if (pos == rb.syncedPosition_ && rot == rb.syncedRotation_) {
+            rb.syncedStamp_ = stamp;
+            continue;
+        }
         if (!Finite(pos) || !std::isfinite(rot)) {
             Log::Error("Rigidbody2D on '", rb.gameObject().Name(),
                        "': the object's pose is not a number; kept the body's");
@@ -131,6 +136,7 @@ void PhysicsWorld::Sync(bool full) {
         // Moved by game code since the last step: a teleport.
         rb.syncedPosition_ = pos;
         rb.syncedRotation_ = rot;
+        rb.syncedStamp_ = stamp;
         rb.body_->SetTransform(B2(pos), rot * kDeg2Rad);
         if (rb.type_ != RigidbodyType2D::Static) rb.body_->SetAwake(true);
     }
@@ -243,6 +249,11 @@ void PhysicsWorld::PostStep(float /*dt*/) {
             t.SetRotation(a * kRad2Deg);
             rb->syncedRotation_ = t.Rotation();
         }
+        // A root object now stands where the simulation saw it last (one under a parent may
+        // have been moved with a body written back above; a pose that is not a number is
+        // looked at again).
+        if (!t.Parent() && Finite(rb->syncedPosition_) && std::isfinite(rb->syncedRotation_))
+            rb->syncedStamp_ = t.LastChange();
     }
 }
 

@@ -240,20 +240,34 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool full) {
         return;
     }
     if (!full) return;
+    const uint64_t stamp = PlacementStamp(c, rb);
+    if (stamp == c.placedStamp_) return;
     const Placement p = Place(c);
     const bool moved = p.position != c.placedPosition_ || p.rotation != c.placedRotation_;
     if (p.scale != c.placedScale_ || (rb && moved)) {
-        if (p.scale == c.placedScale_ && MoveTriggerOnBody(c, p)) return;
-        Build(c, p);
+        if (p.scale != c.placedScale_ || !MoveTriggerOnBody(c, p)) Build(c, p);
     } else if (moved) {
         if (!c.ownBody_ || !Finite(p.position) || !std::isfinite(p.rotation)) {
             Build(c, p);
-            return;
+        } else {
+            c.ownBody_->SetTransform(B2(p.position), p.rotation * kDeg2Rad);
+            c.placedPosition_ = p.position;
+            c.placedRotation_ = p.rotation;
         }
-        c.ownBody_->SetTransform(B2(p.position), p.rotation * kDeg2Rad);
-        c.placedPosition_ = p.position;
-        c.placedRotation_ = p.rotation;
     }
+    // The placement now matches the transforms; a pose that is not a number is looked at
+    // again every step, as it always was.
+    const bool finite = Finite(c.placedPosition_) && Finite(c.placedScale_) && std::isfinite(c.placedRotation_);
+    c.placedStamp_ = finite ? stamp : ~uint64_t{0};
+}
+
+uint64_t PhysicsWorld::PlacementStamp(const Collider2D& c, const Rigidbody2D* rb) {
+    const Transform* bodyTransform = rb ? &rb->transform() : nullptr;
+    uint64_t stamp = 0;
+    const Transform* t = &c.transform();
+    for (; t && t != bodyTransform; t = t->Parent()) stamp = std::max(stamp, t->ChangedAt());
+    for (; t; t = t->Parent()) stamp = std::max(stamp, t->ScaleChangedAt());
+    return stamp;
 }
 
 void PhysicsWorld::Prepare(const Collider2D& c) {

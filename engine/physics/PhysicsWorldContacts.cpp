@@ -3,6 +3,7 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/detail/Box2DBridge.h"
 #include "engine/physics/detail/PhysicsDispatch.h"
@@ -32,11 +33,13 @@ bool Dying(const Collider2D& c) {
 }  // namespace
 
 void PhysicsWorld::TrackTriggers() {
+    groups_.clear();
+    groupCandidates_.clear();
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
         if (!c->isTrigger_ || !Live(*c)) continue;
         for (b2Fixture* f : c->fixtures_) {
-            Query(f->GetAABB(0), [&](b2Fixture* g) {
+            ForEachCandidate(*f, [&](b2Fixture* g) {
                 Collider2D* o = ColliderOf(g);
                 if (!o || o == c || !Live(*o)) return;
                 // Two triggers find each other; the older one does the test.
@@ -50,6 +53,46 @@ void PhysicsWorld::TrackTriggers() {
             });
         }
     }
+}
+
+// What the broad phase reports for a box is every leaf whose box overlaps it, in the order
+// of the tree; the leaves found for a larger box, kept in order and narrowed to the smaller
+// box, are the same list. So the trigger shapes of one body (a player and its satellites)
+// share one question to the tree, and each takes its own part of the answer.
+template <class F>
+void PhysicsWorld::ForEachCandidate(const b2Fixture& f, F&& onFixture) {
+    const b2AABB& box = f.GetAABB(0);
+    const b2Body* body = f.GetBody();
+    const b2Fixture* first = body->GetFixtureList();
+    if (first == &f && !first->GetNext()) {
+        Query(box, onFixture);
+        return;
+    }
+    const Group* group = nullptr;
+    for (const Group& g : groups_)
+        if (g.body == body) group = &g;
+    if (!group) {
+        Group g{body, groupCandidates_.size(), 0};
+        b2AABB all = box;
+        for (const b2Fixture* s = first; s; s = s->GetNext())
+            if (s->IsSensor()) all.Combine(s->GetAABB(0));
+        const b2BroadPhase& broadPhase = World().GetContactManager().m_broadPhase;
+        struct Collect {
+            const b2BroadPhase* broadPhase;
+            std::vector<Candidate>* out;
+            bool QueryCallback(int32 proxyId) {
+                const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+                out->push_back({proxy->fixture, broadPhase->GetFatAABB(proxyId)});
+                return true;
+            }
+        } collect{&broadPhase, &groupCandidates_};
+        broadPhase.Query(&collect, all);
+        g.end = groupCandidates_.size();
+        groups_.push_back(g);
+        group = &groups_.back();
+    }
+    for (size_t i = group->begin; i < group->end; ++i)
+        if (b2TestOverlap(groupCandidates_[i].fatBox, box)) onFixture(groupCandidates_[i].fixture);
 }
 
 void PhysicsWorld::TrackCollisions() {
@@ -142,7 +185,8 @@ void PhysicsWorld::Deliver() {
     ++delivering_;
     // Callbacks may add events (a collider switched off in one); they join this loop.
     for (size_t i = 0; i < events_.size(); ++i) {
-        const Event e = events_[i];
+        // Taken out, since callbacks may add to the list; what is left is only cleared.
+        const Event e = std::move(events_[i]);
         DeliverSide(e, true);
         DeliverSide(e, false);
     }
@@ -157,7 +201,8 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
     Collider2D* self = selfH.Get();
     Collider2D* other = otherH.Get();
     if (!self || !other) return;
-    const Handle<Object> object(&self->gameObject());
+    // An object ends only after every one of its components, so while self lives so does it.
+    const Object& object = self->gameObject();
 
     Collision2D collision;
     const bool isCollision =
@@ -177,10 +222,10 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
     }
 
     // Components added by a callback do not hear this event.
-    const size_t count = object->Components().size();
+    const size_t count = object.Components().size();
     for (size_t i = 0; i < count; ++i) {
-        if (!object || !selfH || !otherH) return;
-        const auto& components = object->Components();
+        if (!selfH || !otherH) return;
+        const auto& components = object.Components();
         if (i >= components.size()) return;
         Component* comp = components[i].get();
         if (!comp->IsAlive()) continue;

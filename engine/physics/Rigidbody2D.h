@@ -126,6 +126,8 @@ private:
     bool massDirty_ = false;
     Vec2 syncedPosition_;  // the object's pose as the simulation last saw it
     float syncedRotation_ = 0;
+    // The object's transform change stamp at which the synced pose was last known to match it.
+    uint64_t syncedStamp_ = ~uint64_t{0};
     bool hasMovePosition_ = false;
     bool hasMoveRotation_ = false;
     Vec2 movePosition_;

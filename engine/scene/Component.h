@@ -3,7 +3,10 @@
 // Awake (once, when the object is first active), OnEnable, Start (once, before the first
 // frame the component takes part in), then every physics step FixedUpdate, every frame
 // Update and LateUpdate; OnDisable when it or its object is switched off, OnDestroy at the
-// end of the frame in which it was destroyed.
+// end of the frame in which it was destroyed. A component that does not override one of
+// the three per-step calls is called once and then left out of it (the default notes that
+// it does nothing), so idle components cost the loop almost nothing.
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Event.h"
@@ -44,9 +47,10 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults only note that the component has nothing to do there.
+    virtual void FixedUpdate() { idle_ |= kIdleFixedUpdate; }
+    virtual void Update() { idle_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idle_ |= kIdleLateUpdate; }
     virtual void OnDestroy() {}
     // Physics callbacks, sent to every component of the object that owns the collider.
     // Trigger stay arrives once per physics step while two colliders overlap.
@@ -79,6 +83,9 @@ private:
     bool startQueued_ = false;
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
+    // Per-step calls the component does not override, learnt from their first call.
+    static constexpr uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+    uint8_t idle_ = 0;
     std::vector<ScopedConnection> connections_;
 };
 

@@ -17,22 +17,31 @@ Queues& Q() {
     return q;
 }
 
+}  // namespace
+
+// Components known to do nothing in this call (their idle bit) are passed over, and so are
+// objects whose components all are.
 template <class Fn>
-void ForEachLiveComponent(Fn&& fn) {
+void ComponentRunner::ForEachLiveComponent(uint8_t idleBit, Fn&& fn) {
     for (Scene* s : SceneManager::AllScenes()) {
         auto& objects = s->Objects();
         for (size_t i = 0; i < objects.size(); ++i) {
             Object* o = objects[i].get();
+            if (o->idleComponents_ & idleBit) continue;
             if (o->IsPendingDestroy() || !o->IsAlive() || !o->ActiveInHierarchy()) continue;
             auto& comps = o->Components();
+            bool allIdle = true;
             for (size_t j = 0; j < comps.size(); ++j) {
                 Component* c = comps[j].get();
+                if (c->idle_ & idleBit) continue;
                 if (c->HasStarted() && c->Enabled() && !c->IsPendingDestroy() && c->IsAlive()) fn(*c);
+                allIdle = allIdle && (c->idle_ & idleBit);
             }
+            // Read again: a call may have added a component (which clears the bits) or ended the object.
+            if (allIdle && o->IsAlive()) o->idleComponents_ |= idleBit;
         }
     }
 }
-}  // namespace
 
 void ComponentRunner::QueueStart(Component& c) { Q().starts.emplace_back(&c); }
 
@@ -67,15 +76,15 @@ void ComponentRunner::FlushStarts() {
 }
 
 void ComponentRunner::RunFixedUpdate() {
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveComponent(Component::kIdleFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void ComponentRunner::RunUpdate() {
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent(Component::kIdleUpdate, [](Component& c) { c.Update(); });
 }
 
 void ComponentRunner::RunLateUpdate() {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent(Component::kIdleLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void ComponentRunner::EndObjectNow(Object& o) {

@@ -1,6 +1,10 @@
 #pragma once
 // Drives the component callbacks for the engine loop: pending starts, the per-step and
-// per-frame calls over every loaded scene, and the end-of-frame destroy queue.
+// per-frame calls over every loaded scene (in the order of the scenes, their objects and
+// the objects' components; components and whole objects known to have nothing to do in a
+// call are passed over), and the end-of-frame destroy queue.
+#include <cstdint>
+
 namespace engine {
 
 class Component;
@@ -24,6 +28,10 @@ public:
     // Ends every component of the object and its children now (scene unload).
     static void EndObjectNow(Object& o);
     static void Reset();
+
+private:
+    template <class Fn>
+    static void ForEachLiveComponent(uint8_t idleBit, Fn&& fn);
 };
 
 }  // namespace engine

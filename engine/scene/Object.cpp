@@ -60,15 +60,21 @@ Object* Object::FindWithTag(std::string_view tag) {
 }
 
 bool Object::ActiveInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->Parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+    const uint64_t parents = Transform::ParentChanges();
+    if (activeAtSwitches_ == switches_ && activeAtParents_ == parents) return activeInHierarchy_;
+    bool active = true;
+    for (const Transform* t = &transform_; t && active; t = t->Parent()) active = t->gameObject().activeSelf_;
+    activeInHierarchy_ = active;
+    activeAtSwitches_ = switches_;
+    activeAtParents_ = parents;
+    return active;
 }
 
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool before = ActiveInHierarchy();
     activeSelf_ = active;
+    ++switches_;
     const bool after = ActiveInHierarchy();
     if (before != after) PropagateActivation(after);
 }
@@ -100,6 +106,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    idleComponents_ = 0;
     if (destroyed_ || (scene_ && scene_->IsBuilding()) || !ActiveInHierarchy()) return;
     raw->RunAwake();
     if (raw->enabled_ && !raw->destroyed_) raw->RunEnable();

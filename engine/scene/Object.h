@@ -2,6 +2,7 @@
 // A named object in a scene: a transform, a tag, a layer, an active flag and its components.
 // Objects are owned by their scene; keep Handle<Object> rather than raw pointers across
 // frames, since destroyed objects are freed at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ public:
     const Transform& transform() const { return transform_; }
     Scene* GetScene() const { return scene_; }
     bool IsPendingDestroy() const { return pendingDestroy_; }
+    // Ended: its components have heard OnDestroy; freed at the end of the frame.
+    bool IsDestroyed() const { return destroyed_; }
 
     template <class T, class... A>
     T* AddComponent(A&&... args) {
@@ -126,8 +129,16 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    // ActiveInHierarchy as last worked out, good while no object was switched on or off and
+    // no parent changed anywhere since.
+    mutable bool activeInHierarchy_ = true;
+    mutable uint64_t activeAtSwitches_ = ~uint64_t{0}, activeAtParents_ = ~uint64_t{0};
+    static inline uint64_t switches_ = 0;
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
+    // Per-step calls (Component's idle bits) none of the components does anything in; a new
+    // component clears them.
+    uint8_t idleComponents_ = 0;
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -8,12 +8,16 @@ namespace engine {
 
 Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
+void Transform::SetPosition(Vec3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Stamp();
+}
 
 float Transform::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
+    Stamp();
 }
 
 Vec3 Transform::LossyScale() const { return parent_ ? Vec3::Scale(parent_->LossyScale(), localScale_) : localScale_; }
@@ -43,6 +47,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     ++parentChanges_;
+    StampScale();
     if (parent_) {
         parent_->children_.push_back(this);
         if (parent_->owner_->GetScene() != owner_->GetScene()) owner_->MoveToScene(*parent_->owner_->GetScene());
@@ -53,6 +58,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vec3 ps = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
         auto safeDiv = [](float v, float s) { return std::fabs(s) > 1e-9f ? v / s : v; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        StampScale();
     }
     owner_->OnParentChanged(wasActive);
 }

@@ -131,6 +131,10 @@ private:
     void CreateBody(Rigidbody2D& rb);
     void FlushMass();
     Placement Place(const Collider2D& c) const;
+    // Changes with every change of what Place reads for the collider on body rb: the
+    // transforms between the collider and the body, and the scale of the body's chain (the
+    // whole chain for a collider of its own).
+    static uint64_t PlacementStamp(const Collider2D& c, const Rigidbody2D* rb);
     void Build(Collider2D& c, const Placement& p);
     // Moves a trigger's shapes on its body without making them anew; false when it cannot.
     bool MoveTriggerOnBody(Collider2D& c, const Placement& p);
@@ -153,6 +157,9 @@ private:
     float SweepLength(Vec2 origin, float radius, float distance);
     template <class F>
     void Query(const b2AABB& box, F&& onFixture);
+    // Query of one trigger shape's box, shared among the trigger shapes of its body.
+    template <class F>
+    void ForEachCandidate(const b2Fixture& f, F&& onFixture);
 
     std::unique_ptr<b2World> world_;
     std::array<uint32_t, kLayerCount> layerMasks_;
@@ -175,6 +182,17 @@ private:
     std::vector<Scored> scored_;
     std::vector<Collider2D*> hits_;
     std::vector<RaycastHit2D> casts_;
+    // One broad-phase answer per body with several trigger shapes, within TrackTriggers.
+    struct Candidate {
+        b2Fixture* fixture;
+        b2AABB fatBox;
+    };
+    struct Group {
+        const b2Body* body;
+        size_t begin, end;
+    };
+    std::vector<Group> groups_;
+    std::vector<Candidate> groupCandidates_;
 };
 
 inline bool PhysicsWorld::Live(const Rigidbody2D& rb) const {
@@ -187,17 +205,19 @@ inline bool PhysicsWorld::Live(const Collider2D& c) const {
     return body && body->IsEnabled();
 }
 
+// Asks the broad phase directly, as b2World::QueryAABB does, with the callback inlined.
 template <class F>
 void PhysicsWorld::Query(const b2AABB& box, F&& onFixture) {
-    struct Callback final : b2QueryCallback {
+    const b2BroadPhase& broadPhase = World().GetContactManager().m_broadPhase;
+    struct Callback {
+        const b2BroadPhase* broadPhase;
         std::remove_reference_t<F>* fn;
-        bool ReportFixture(b2Fixture* f) override {
-            (*fn)(f);
+        bool QueryCallback(int32 proxyId) {
+            (*fn)(static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId))->fixture);
             return true;
         }
-    } cb;
-    cb.fn = &onFixture;
-    World().QueryAABB(&cb, box);
+    } cb{&broadPhase, &onFixture};
+    broadPhase.Query(&cb, box);
 }
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "PhysicsFixture.h"
 
 using namespace engine;
@@ -402,4 +403,37 @@ TEST_F(PhysicsTest, StayArrivesOncePerPhysicsStepWhateverTheFrameRate) {
     ASSERT_GT(steps->fixedUpdates, 60);
     EXPECT_EQ(log->enter, 1);
     EXPECT_EQ(log->stay, steps->fixedUpdates - 1);
+}
+
+TEST_F(PhysicsTest, TriggersSharingABodyEachHearOnlyTheirOwnOverlaps) {
+    // A body with a solid centre and three trigger satellites far apart, among boxes: each
+    // satellite hears the boxes it touches and no other, whatever its neighbours touch.
+    Object* player = Make("player", {0, 0});
+    Body(player, RigidbodyType2D::Kinematic);
+    player->AddComponent<CircleCollider2D>(0.5f);
+    struct Satellite {
+        const char* name;
+        Vec2 at;
+        std::vector<std::string> heard;
+    };
+    std::vector<Satellite> satellites = {{"east", {6, 0}, {"enter box east"}},
+                                         {"west", {-6, 0}, {"enter box west", "enter box west 2"}},
+                                         {"north", {0, 9}, {}}};
+    std::vector<ContactLog*> logs;
+    for (const Satellite& s : satellites) {
+        Object* o = Object::Create(s.name, player->transform());
+        o->transform().SetLocalPosition({s.at.x, s.at.y, 0});
+        o->AddComponent<CircleCollider2D>(0.5f)->SetIsTrigger(true);
+        logs.push_back(o->AddComponent<ContactLog>());
+    }
+    const std::pair<const char*, Vec2> boxes[] = {
+        {"box east", {6.8f, 0}}, {"box west", {-6.8f, 0}}, {"box west 2", {-6, -0.8f}}, {"box between", {0, 4}}};
+    for (const auto& [name, at] : boxes) Make(name, at)->AddComponent<BoxCollider2D>(Vec2{1, 1});
+    Steps(2);
+    for (size_t i = 0; i < satellites.size(); ++i) {
+        std::vector<std::string> heard = logs[i]->heard;
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(heard, satellites[i].heard) << satellites[i].name;
+        EXPECT_EQ(logs[i]->stay, static_cast<int>(satellites[i].heard.size())) << satellites[i].name;
+    }
 }

@@ -210,3 +210,73 @@ TEST_F(PhysicsTest, DegenerateShapesAreLeftOutSafely) {
     // Shrinking to nothing is no fault; a flat outline is.
     EXPECT_EQ(log.errors.size(), 1u);
 }
+
+TEST_F(PhysicsTest, AStepSeesEveryMoveAndScaleAnywhereUpTheChain) {
+    // A static circle two levels below a plain root, and a body under the same root with
+    // a circle on a child of its object.
+    Object* root = Make("root", {0, 0});
+    Object* mid = Object::Create("mid", root->transform());
+    Object* still = Object::Create("still", mid->transform());
+    auto* fixed = still->AddComponent<CircleCollider2D>(0.5f);
+    Object* carrier = Make("carrier", {20, 0});
+    carrier->transform().SetParent(&root->transform());
+    Body(carrier, RigidbodyType2D::Kinematic);
+    Object* rider = Object::Create("rider", carrier->transform());
+    auto* riding = rider->AddComponent<CircleCollider2D>(0.5f);
+    Steps(1);
+    ASSERT_EQ(Physics2D::OverlapPoint({0, 0}), fixed);
+    ASSERT_EQ(Physics2D::OverlapPoint({20, 0}), riding);
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vec2 fixedAt, ridingAt;
+        float reach;  // the circles' radius in the world
+    };
+    const Case cases[] = {
+        {"the root moves",
+         [&] {
+             root->transform().SetPosition(Vec2{1, 0});
+         },
+         {1, 0},
+         {21, 0},
+         0.5f},
+        {"the middle turns", [&] { mid->transform().SetLocalRotation(90); }, {1, 0}, {21, 0}, 0.5f},
+        {"the middle moves",
+         [&] {
+             mid->transform().SetLocalPosition({0, 2, 0});
+         },
+         {1, 2},
+         {21, 0},
+         0.5f},
+        {"the rider moves on its body",
+         [&] {
+             rider->transform().SetLocalPosition({0, 3, 0});
+         },
+         {1, 2},
+         {21, 3},
+         0.5f},
+        {"the root grows",
+         [&] {
+             root->transform().SetLocalScale({2, 2, 1});
+         },
+         {1, 4},
+         {41, 6},
+         1.0f},
+        {"the still one is moved to the carrier",
+         [&] { still->transform().SetParent(&carrier->transform(), false); },
+         {41, 0},
+         {41, 6},
+         1.0f},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        Steps(1);
+        const float inside = c.reach * 0.9f, outside = c.reach * 1.1f;
+        EXPECT_EQ(Physics2D::OverlapPoint(c.fixedAt + Vec2{inside, 0}), fixed) << c.change;
+        EXPECT_EQ(Physics2D::OverlapPoint(c.fixedAt + Vec2{outside, 0}), nullptr) << c.change;
+        EXPECT_EQ(Physics2D::OverlapPoint(c.ridingAt + Vec2{0, inside}), riding) << c.change;
+        EXPECT_EQ(Physics2D::OverlapPoint(c.ridingAt + Vec2{0, outside}), nullptr) << c.change;
+    }
+    EXPECT_EQ(fixed->AttachedRigidbody(), carrier->GetComponent<Rigidbody2D>());
+}

@@ -131,3 +131,76 @@ TEST_F(EngineTest, DestroyFromOnDestroyIsProcessedTheSameFrame) {
     Engine::Step();
     EXPECT_FALSE(hb);
 }
+
+TEST_F(EngineTest, UpdatesFollowEverySwitchAndMoveUpTheChain) {
+    // Whether an object takes part depends on its whole parent chain: a switch or a move
+    // anywhere above it counts at once.
+    Object* top = Object::Create("top");
+    Object* mid = Object::Create("mid", top->transform());
+    Object* leaf = Object::Create("leaf", mid->transform());
+    Object* elsewhere = Object::Create("elsewhere");
+    auto* r = leaf->AddComponent<Recorder>(j, "leaf");
+    Engine::Step();
+    ASSERT_EQ(r->updates, 1);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+
+    top->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    Engine::Step();
+    EXPECT_EQ(r->updates, 1);
+
+    mid->transform().SetParent(&elsewhere->transform());
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    Engine::Step();
+    EXPECT_EQ(r->updates, 2);
+
+    elsewhere->SetActive(false);
+    top->SetActive(true);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    leaf->transform().SetParent(&top->transform());
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    Engine::Step();
+    EXPECT_EQ(r->updates, 3);
+    EXPECT_FALSE(mid->ActiveInHierarchy());
+}
+
+TEST_F(EngineTest, ComponentsWithoutPerFrameCallsLeaveTheOthersInTheirOrder) {
+    struct Idle : Component {};
+    struct Noting : Component {
+        Noting(std::vector<std::string>& journal, std::string name) : journal(journal), name(std::move(name)) {}
+        void Update() override { journal.push_back(name + ".Update"); }
+        void LateUpdate() override { journal.push_back(name + ".LateUpdate"); }
+        std::vector<std::string>& journal;
+        std::string name;
+    };
+    Object* a = Object::Create("a");
+    a->AddComponent<Idle>();
+    a->AddComponent<Noting>(j, "a1");
+    a->AddComponent<Idle>();
+    a->AddComponent<Noting>(j, "a2");
+    Object* b = Object::Create("b");
+    b->AddComponent<Idle>();
+    b->AddComponent<Noting>(j, "b");
+    for (int frame = 0; frame < 3; ++frame) {
+        j.clear();
+        Engine::Step();
+        EXPECT_EQ(j, (Journal{"a1.Update", "a2.Update", "b.Update", "a1.LateUpdate", "a2.LateUpdate", "b.LateUpdate"}))
+            << "frame " << frame;
+    }
+}
+
+TEST_F(EngineTest, AComponentAddedToAnIdleObjectIsCalledFromItsFirstFrame) {
+    struct Idle : Component {};
+    Object* quiet = Object::Create("quiet");
+    quiet->AddComponent<Idle>();
+    Object* empty = Object::Create("empty");
+    Engine::RunFrames(3);  // both objects are known to have nothing to do by now
+    auto* late = quiet->AddComponent<Recorder>(j, "late");
+    auto* first = empty->AddComponent<Recorder>(j, "first");
+    Engine::Step();
+    EXPECT_EQ(late->updates, 1);
+    EXPECT_EQ(first->updates, 1);
+    Engine::RunFrames(3);
+    EXPECT_EQ(late->updates, 4);
+    EXPECT_EQ(first->updates, 4);
+}
