@@ -1,10 +1,12 @@
 // The physics step's peer: raw Box2D stepping the world of BM_PhysicsStepOfALevel (same
 // bodies, shapes, masses, damping and step), with its satellites as sensors on kinematic
 // bodies moved each step, a contact listener that keeps the sensor overlaps, and the same
-// circle query after the step.
+// circle query after the step (every shape in reach by its exact distance, nearest first).
 #include <benchmark/benchmark.h>
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -26,14 +28,38 @@ private:
     static std::pair<b2Fixture*, b2Fixture*> Key(b2Contact* c) { return {c->GetFixtureA(), c->GetFixtureB()}; }
 };
 
+// The game's circle query: every shape within the radius of the centre, by its distance
+// from the centre (0 inside), nearest first; the caller keeps the first two.
 class CircleQuery : public b2QueryCallback {
 public:
-    b2CircleShape circle;
-    b2Transform at;
-    int found = 0;
+    b2Vec2 centre;
+    float radius = 0;
+    std::vector<std::pair<float, b2Fixture*>> hits;
     bool ReportFixture(b2Fixture* f) override {
-        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) ++found;
-        return found < 2;
+        const b2Shape* shape = f->GetShape();
+        for (int child = 0; child < shape->GetChildCount(); ++child) {
+            b2DistanceInput in;
+            in.proxyA.Set(shape, child);
+            in.proxyB.m_vertices = &centre;
+            in.proxyB.m_count = 1;
+            in.proxyB.m_radius = 0;
+            in.transformA = f->GetBody()->GetTransform();
+            in.transformB.SetIdentity();
+            in.useRadii = true;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput out;
+            b2Distance(&out, &cache, &in);
+            if (out.distance <= radius) {
+                hits.emplace_back(out.distance, f);
+                break;
+            }
+        }
+        return true;
+    }
+    int Nearest(int keep) {
+        std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return std::min(keep, static_cast<int>(hits.size()));
     }
 };
 
@@ -118,6 +144,7 @@ void BM_PeerRawBox2dStepOfALevel(benchmark::State& state) {
     world.Step(0.02f, 8, 3);
 
     float t = 0;
+    CircleQuery query;  // keeps its list between steps, as the game's world does
     for (auto _ : state) {
         t += 0.02f;
         const b2Vec2 centre = player->GetPosition();
@@ -127,14 +154,14 @@ void BM_PeerRawBox2dStepOfALevel(benchmark::State& state) {
         }
         player->ApplyForceToCenter(b2Vec2(15 * std::cos(t * 0.3f), 15 * std::sin(t * 0.3f)), true);
         world.Step(0.02f, 8, 3);
-        CircleQuery query;
-        query.circle.m_radius = 4;
-        query.at.Set(player->GetPosition(), 0);
+        query.centre = player->GetPosition();
+        query.radius = 4;
+        query.hits.clear();
         b2AABB box;
-        box.lowerBound = player->GetPosition() - b2Vec2(4, 4);
-        box.upperBound = player->GetPosition() + b2Vec2(4, 4);
+        box.lowerBound = query.centre - b2Vec2(4, 4);
+        box.upperBound = query.centre + b2Vec2(4, 4);
         world.QueryAABB(&query, box);
-        benchmark::DoNotOptimize(query.found);
+        benchmark::DoNotOptimize(query.Nearest(2));
         benchmark::DoNotOptimize(listener.pairs.size());
     }
 }
