@@ -33,7 +33,8 @@ struct Faces {
     std::array<std::vector<fs::path>, 4> candidates{
         DefaultCandidates(FontStyle::Normal), DefaultCandidates(FontStyle::Bold), DefaultCandidates(FontStyle::Italic),
         DefaultCandidates(FontStyle::BoldItalic)};
-    std::map<std::pair<int, int>, std::unique_ptr<Font>> open;
+    std::map<std::pair<int, int>, std::unique_ptr<Font>> open;  // every face made, open or closed
+    size_t handles = 0;                                         // faces open now
     uint64_t uses = 0;  // stamps each face's last use, to close the one unused longest
     std::array<bool, 4> reported{};
     bool ttfReady = false;
@@ -74,7 +75,21 @@ void Font::ResetCandidates() {
     F().reported = {};
 }
 
-void Font::ClearCache() { F().open.clear(); }
+void Font::ClearCache() {
+    F().open.clear();
+    F().handles = 0;
+}
+
+void Font::MakeRoom(const Font* keep) {
+    Faces& f = F();
+    if (f.handles < kOpenFaces) return;
+    Font* oldest = nullptr;
+    for (auto& entry : f.open) {
+        Font* font = entry.second.get();
+        if (font != keep && font->font_ && (!oldest || font->lastUse_ < oldest->lastUse_)) oldest = font;
+    }
+    if (oldest) oldest->Close();
+}
 
 Font* Font::Get(FontStyle style, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
@@ -108,20 +123,16 @@ Font* Font::Get(FontStyle style, int pixelSize) {
     }
     // A face with its glyphs holds a few hundred kilobytes, and fitting a text to its box
     // tries many sizes: only the faces used last stay open.
-    if (f.open.size() >= kOpenFaces) {
-        auto oldest = f.open.begin();
-        for (auto it = f.open.begin(); it != f.open.end(); ++it)
-            if (it->second->lastUse_ < oldest->second->lastUse_) oldest = it;
-        f.open.erase(oldest);
-    }
-    auto* made = new Font(font, style, pixelSize, slant);
+    MakeRoom(nullptr);
+    auto* made = new Font(font, file, style, pixelSize, slant);
+    ++f.handles;
     made->lastUse_ = ++f.uses;
     f.open.emplace(key, std::unique_ptr<Font>(made));
     return made;
 }
 
-Font::Font(TTF_Font* font, FontStyle style, int size, bool needsSlant)
-    : font_(font), style_(style), size_(size), needsSlant_(needsSlant) {
+Font::Font(TTF_Font* font, std::filesystem::path file, FontStyle style, int size, bool needsSlant)
+    : font_(font), file_(std::move(file)), style_(style), size_(size), needsSlant_(needsSlant) {
     TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
     ascent_ = TTF_FontAscent(font_);
     descent_ = -TTF_FontDescent(font_);
@@ -132,13 +143,40 @@ Font::~Font() {
     if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
 }
 
+void Font::Close() {
+    if (!font_) return;
+    if (TTF_WasInit()) TTF_CloseFont(font_);
+    font_ = nullptr;
+    --F().handles;
+    for (auto& entry : glyphs_) {
+        entry.second.glyph.image.reset();
+        entry.second.rasterised = false;
+    }
+}
+
+TTF_Font* Font::Face() {
+    lastUse_ = ++F().uses;
+    if (font_) return font_;
+    MakeRoom(this);
+    font_ = TTF_OpenFont(file_.string().c_str(), size_);
+    if (!font_) {
+        Log::Error("Font: cannot open ", file_.string(), " again: ", TTF_GetError());
+        return nullptr;
+    }
+    ++F().handles;
+    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+    return font_;
+}
+
 Font::CachedGlyph& Font::Entry(char32_t c) {
     if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
     CachedGlyph e;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     Uint32 ch = static_cast<Uint32>(c);
-    if (!TTF_GlyphIsProvided32(font_, ch)) ch = '?';
-    if (TTF_GlyphMetrics32(font_, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) e.glyph.advance = advance;
+    if (TTF_Font* face = Face()) {
+        if (!TTF_GlyphIsProvided32(face, ch)) ch = '?';
+        if (TTF_GlyphMetrics32(face, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) e.glyph.advance = advance;
+    }
     e.shown = ch;
     e.inked = maxx > minx && maxy > miny && c != ' ';
     return glyphs_.emplace(c, std::move(e)).first->second;
@@ -149,8 +187,9 @@ const Glyph& Font::GlyphOf(char32_t c) {
     if (e.rasterised) return e.glyph;
     e.rasterised = true;
     // SDL_ttf draws the glyph from the pen position with the face's ascent at the top.
-    if (e.inked) {
-        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, e.shown, SDL_Color{255, 255, 255, 255})) {
+    TTF_Font* face = e.inked ? Face() : nullptr;
+    if (face) {
+        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(face, e.shown, SDL_Color{255, 255, 255, 255})) {
             e.glyph.image = Image::FromSurface(s);
             e.glyph.offsetX = 0;
             e.glyph.offsetY = ascent_;
@@ -160,9 +199,15 @@ const Glyph& Font::GlyphOf(char32_t c) {
     return e.glyph;
 }
 
-int Font::Kerning(char32_t previous, char32_t c) const {
+int Font::Kerning(char32_t previous, char32_t c) {
     if (!previous) return 0;
-    return TTF_GetFontKerningSizeGlyphs32(font_, static_cast<Uint32>(previous), static_cast<Uint32>(c));
+    const auto key = std::make_pair(previous, c);
+    if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
+    TTF_Font* face = Face();
+    if (!face) return 0;
+    const int k = TTF_GetFontKerningSizeGlyphs32(face, static_cast<Uint32>(previous), static_cast<Uint32>(c));
+    kerning_.emplace(key, k);
+    return k;
 }
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 // Type faces through SDL_ttf. Faces are found on the system from a fallback list per
 // style; a style whose face is missing borrows another one (an italic borrows the upright
 // face and is slanted when drawn). A face is opened per pixel size and stays open while it
-// is among the last few used (a Font* is good until the next Get of another face); every
-// glyph is rasterised once per open face, when first drawn, into a white image whose alpha
-// is coverage.
+// is among the last few used; a face closed keeps what it measured (advances, kerning,
+// line metrics), so that a text fitted again at sizes tried before opens nothing, and is
+// opened again only for what it has not measured or drawn (a Font* is good until
+// ClearCache). Every glyph is rasterised once per open face, when first drawn, into a
+// white image whose alpha is coverage.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -65,10 +67,16 @@ public:
     const Glyph& GlyphOf(char32_t c);
     // Only the pen advance: measuring a text (at every size a fit tries) rasterises nothing.
     int Advance(char32_t c) { return Entry(c).glyph.advance; }
-    int Kerning(char32_t previous, char32_t c) const;
+    int Kerning(char32_t previous, char32_t c);
 
 private:
-    Font(TTF_Font* font, FontStyle style, int size, bool needsSlant);
+    Font(TTF_Font* font, std::filesystem::path file, FontStyle style, int size, bool needsSlant);
+    // The open face, opened again when it was closed (null when that fails).
+    TTF_Font* Face();
+    // Closes the face and lets its glyph images go; the measures stay.
+    void Close();
+    // Closes the face unused longest (but `keep`) when as many are open as may be.
+    static void MakeRoom(const Font* keep);
     struct CachedGlyph {
         Glyph glyph;
         uint32_t shown = 0;  // the character drawn for it ('?' when the face lacks it)
@@ -78,12 +86,14 @@ private:
     CachedGlyph& Entry(char32_t c);
 
     TTF_Font* font_;
+    std::filesystem::path file_;
     FontStyle style_;
     int size_;
     int ascent_ = 0, descent_ = 0, lineSkip_ = 0;
     bool needsSlant_;
     uint64_t lastUse_ = 0;
     std::map<char32_t, CachedGlyph> glyphs_;
+    std::map<std::pair<char32_t, char32_t>, int> kerning_;
 };
 
 }  // namespace engine

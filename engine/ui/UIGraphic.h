@@ -36,8 +36,17 @@ public:
     // The rect of the object (made when missing).
     RectTransform& GetRectTransform();
 
-    // Called by the UI system with the canvas set for this element.
+    // Called by the UI system on the drawing thread, with the context Draw gets next, before
+    // any element is drawn: makes whatever Draw reads (laid-out glyphs, prepared images).
+    virtual void Prepare(const UIDrawContext& /*context*/) {}
+    // Called by the UI system with the canvas set for this element, after Prepare. The frame
+    // may be drawn in bands of rows on several threads at once, each with its own canvas
+    // and clip: Draw then only reads, from this graphic and from what it shares.
     virtual void Draw(UIDrawContext& context) = 0;
+    // The frame rows [y0, y1) (as the canvas's clip) outside which Draw changes no pixel,
+    // after Prepare, so that a band elsewhere can leave the graphic out; false when it
+    // cannot tell.
+    virtual bool FrameRows(const UIDrawContext& /*context*/, int& /*y0*/, int& /*y1*/) const { return false; }
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UIGradient.h"
 #include "engine/video/Image.h"
+#include "engine/video/Renderer.h"
 
 namespace engine {
 namespace {
@@ -72,45 +73,86 @@ const Image* UIImage::Prepared(const Rect& source, Color from, Color to, bool gr
     return c.result.get();
 }
 
-void UIImage::Draw(UIDrawContext& ctx) {
-    const Color color = DrawColor(ctx);
-    const UIGradient* gradient = gameObject().GetComponent<UIGradient>();
-    const bool useGradient = gradient && gradient->Enabled();
-    const bool vertical = useGradient && gradient->Direction() == UIGradientDirection::Vertical;
-    const Color from = useGradient ? gradient->Color1() * color : color;
-    const Color to = useGradient ? gradient->Color2() * color : color;
-    if (from.a <= 0 && to.a <= 0) return;
+struct UIImage::Look {
+    Color color, from, to;
+    const UIGradient* gradient = nullptr;
+    bool useGradient = false, vertical = false, radial = false;
+    float sweep = 360, start = 0;
+    Rect unit{0, 0, 1, 1};  // the shown part of the unit square, for linear fills
+    Rect dest;              // the shown part of the rect
+};
+
+bool UIImage::LookIn(const UIDrawContext& ctx, Look& look) const {
+    look.color = DrawColor(ctx);
+    look.gradient = gameObject().GetComponent<UIGradient>();
+    look.useGradient = look.gradient && look.gradient->Enabled();
+    look.vertical = look.useGradient && look.gradient->Direction() == UIGradientDirection::Vertical;
+    look.from = look.useGradient ? look.gradient->Color1() * look.color : look.color;
+    look.to = look.useGradient ? look.gradient->Color2() * look.color : look.color;
+    if (look.from.a <= 0 && look.to.a <= 0) return false;
 
     const float fill = type_ == UIImageType::Filled ? fillAmount_ : 1.0f;
-    if (fill <= 0) return;
+    if (fill <= 0) return false;
     const Rect r = ctx.rect;
-    const bool radial = type_ == UIImageType::Filled && fillMethod_ == FillMethod::Radial360 && fill < 1.0f;
-    const float sweep = radial ? fill * 360.0f : 360.0f;
-    const float start = StartAngle(fillOrigin_);
-
-    // The shown part of the rect, and of the unit square, for linear fills.
-    Rect unit{0, 0, 1, 1};
+    look.radial = type_ == UIImageType::Filled && fillMethod_ == FillMethod::Radial360 && fill < 1.0f;
+    look.sweep = look.radial ? fill * 360.0f : 360.0f;
+    look.start = StartAngle(fillOrigin_);
     if (type_ == UIImageType::Filled && fill < 1.0f) {
         if (fillMethod_ == FillMethod::Horizontal)
-            unit = fillOrigin_ == FillOrigin::Right ? Rect{1 - fill, 0, fill, 1} : Rect{0, 0, fill, 1};
+            look.unit = fillOrigin_ == FillOrigin::Right ? Rect{1 - fill, 0, fill, 1} : Rect{0, 0, fill, 1};
         else if (fillMethod_ == FillMethod::Vertical)
-            unit = fillOrigin_ == FillOrigin::Top ? Rect{0, 1 - fill, 1, fill} : Rect{0, 0, 1, fill};
+            look.unit = fillOrigin_ == FillOrigin::Top ? Rect{0, 1 - fill, 1, fill} : Rect{0, 0, 1, fill};
     }
-    const Rect dest{r.x + unit.x * r.width, r.y + unit.y * r.height, unit.width * r.width, unit.height * r.height};
+    const Rect& unit = look.unit;
+    look.dest = {r.x + unit.x * r.width, r.y + unit.y * r.height, unit.width * r.width, unit.height * r.height};
+    return true;
+}
+
+void UIImage::Prepare(const UIDrawContext& ctx) {
+    Look look;
+    if (!LookIn(ctx, look) || !sprite_ || !sprite_->Texture() || !(look.useGradient || look.radial)) return;
+    const Image& image = *sprite_->Texture();
+    Rect region = sprite_->TextureRect();
+    if (region.Empty()) region = {0, 0, float(image.Width()), float(image.Height())};
+    Prepared(region, look.useGradient ? look.gradient->Color1() : Color::White(),
+             look.useGradient ? look.gradient->Color2() : Color::White(), look.useGradient, look.vertical, look.start,
+             look.sweep);
+}
+
+bool UIImage::FrameRows(const UIDrawContext& ctx, int& y0, int& y1) const {
+    Look look;
+    if (!LookIn(ctx, look)) {
+        y0 = y1 = 0;
+        return true;
+    }
+    // Everything drawn lies inside the rect.
+    const Rect& r = ctx.rect;
+    const Vec2 corners[4] = {ctx.toFrame.Apply(r.Min()), ctx.toFrame.Apply({r.XMax(), r.y}), ctx.toFrame.Apply(r.Max()),
+                             ctx.toFrame.Apply({r.x, r.YMax()})};
+    return Renderer::RowsAround(corners, y0, y1);
+}
+
+void UIImage::Draw(UIDrawContext& ctx) {
+    Look look;
+    if (!LookIn(ctx, look)) return;
+    const Rect r = ctx.rect;
+    const Rect& dest = look.dest;
+    const Rect& unit = look.unit;
+    const Color color = look.color;
     Canvas& canvas = ctx.canvas;
 
     if (!sprite_ || !sprite_->Texture()) {
         LinearGradient paint;
         paint.fromPoint = r.Min();
-        paint.toPoint = vertical ? Vec2{r.x, r.YMax()} : Vec2{r.XMax(), r.y};
-        paint.from = from;
-        paint.to = to;
-        if (radial) {
-            std::vector<Vec2> points = Sector(start, sweep, fillClockwise_);
+        paint.toPoint = look.vertical ? Vec2{r.x, r.YMax()} : Vec2{r.XMax(), r.y};
+        paint.from = look.from;
+        paint.to = look.to;
+        if (look.radial) {
+            std::vector<Vec2> points = Sector(look.start, look.sweep, fillClockwise_);
             for (Vec2& p : points) p = {r.x + p.x * r.width, r.y + p.y * r.height};
-            if (useGradient) canvas.FillPolygon(points, paint);
+            if (look.useGradient) canvas.FillPolygon(points, paint);
             else canvas.FillPolygon(points, color);
-        } else if (useGradient) {
+        } else if (look.useGradient) {
             const Vec2 quad[4] = {dest.Min(), {dest.XMax(), dest.y}, dest.Max(), {dest.x, dest.YMax()}};
             canvas.FillPolygon(quad, paint);
         } else {
@@ -128,10 +170,10 @@ void UIImage::Draw(UIDrawContext& ctx) {
                     unit.width * full.width, unit.height * full.height};
     };
     ImageDrawOptions options;
-    if (useGradient || radial) {
-        const Image* prepared =
-            Prepared(region, useGradient ? gradient->Color1() : Color::White(),
-                     useGradient ? gradient->Color2() : Color::White(), useGradient, vertical, start, sweep);
+    if (look.useGradient || look.radial) {
+        // Made by Prepare.
+        const Image* prepared = cache_.result.get();
+        if (!prepared) return;
         options.source = crop({0, 0, float(prepared->Width()), float(prepared->Height())});
         options.tint = color;
         canvas.DrawImage(*prepared, dest, options);

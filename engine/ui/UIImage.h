@@ -36,9 +36,14 @@ public:
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool cw) { fillClockwise_ = cw; }
 
+    void Prepare(const UIDrawContext& context) override;
     void Draw(UIDrawContext& context) override;
+    bool FrameRows(const UIDrawContext& context, int& y0, int& y1) const override;
 
 private:
+    // What the image draws in a context: its parts worked out once for Prepare and Draw.
+    struct Look;
+    bool LookIn(const UIDrawContext& context, Look& look) const;
     // The sprite's image with the gradient and the radial mask applied, remade on change.
     const Image* Prepared(const Rect& source, Color from, Color to, bool gradient, bool vertical, float sweepStart,
                           float sweep);

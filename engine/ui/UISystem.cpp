@@ -14,6 +14,7 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIGraphic.h"
 #include "engine/video/Canvas.h"
+#include "engine/video/ParallelFor.h"
 
 namespace engine {
 namespace {
@@ -205,6 +206,17 @@ void UISystem::ProcessInput() {
 void UISystem::DrawCanvases(Canvas& canvas, const Affine2& screenToFrame) {
     CanvasStateScope keep(canvas);
     const RectInt outer = canvas.Clip();
+    // Every element to draw with its place and clip, each prepared (glyphs laid out and
+    // rasterised, images made) here, before any is drawn.
+    struct Item {
+        UIGraphic* graphic;
+        Affine2 toFrame;
+        Rect rect;
+        float alpha, pixelScale;
+        RectInt clip;
+        int y0, y1;  // frame rows it can reach
+    };
+    std::vector<Item> items;
     for (UICanvas* c : Canvases()) {
         const float scale = c->ScaleFactor();
         const Affine2 canvasToFrame = screenToFrame * Affine2::Scale({scale, scale});
@@ -212,6 +224,7 @@ void UISystem::DrawCanvases(Canvas& canvas, const Affine2& screenToFrame) {
             const Affine2 toFrame = canvasToFrame * e.rect->LocalToCanvas();
             UIDrawContext context{canvas, toFrame, e.rect->LocalRect(), e.alpha, toFrame.MeanScale()};
             if (context.alpha <= 0) continue;
+            RectInt clip = outer;
             if (e.masked) {
                 // The mask's bounds in frame pixels, whole pixels inside.
                 const Vec2 a = canvasToFrame.Apply(e.mask.Min()), b = canvasToFrame.Apply(e.mask.Max());
@@ -219,17 +232,50 @@ void UISystem::DrawCanvases(Canvas& canvas, const Affine2& screenToFrame) {
                 const int y0 = static_cast<int>(std::ceil(std::min(a.y, b.y) - 0.5f));
                 const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) - 0.5f));
                 const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) - 0.5f));
-                const RectInt clip = RectInt{x0, y0, x1 - x0, y1 - y0}.Intersect(outer);
+                clip = RectInt{x0, y0, x1 - x0, y1 - y0}.Intersect(outer);
                 if (clip.Empty()) continue;
-                canvas.SetClip(clip);
-            } else {
-                canvas.SetClip(outer);
             }
+            canvas.SetClip(clip);
             canvas.SetTransform(toFrame);
             canvas.SetBlendMode(BlendMode::Alpha);
-            e.graphic->Draw(context);
+            e.graphic->Prepare(context);
+            Item item{e.graphic, toFrame, context.rect, context.alpha, context.pixelScale, clip, clip.y, clip.YMax()};
+            int y0, y1;
+            if (e.graphic->FrameRows(context, y0, y1)) {
+                item.y0 = std::max(item.y0, y0);
+                item.y1 = std::min(item.y1, y1);
+            }
+            if (item.y0 < item.y1) items.push_back(item);
         }
     }
+    if (items.empty()) return;
+    // Draws the items on a canvas over the frame's pixels, within rows [y0, y1).
+    auto drawRows = [&](Canvas& target, int y0, int y1) {
+        for (const Item& item : items) {
+            if (item.y1 <= y0 || item.y0 >= y1) continue;
+            const RectInt clip = item.clip.Intersect({item.clip.x, y0, item.clip.width, y1 - y0});
+            if (clip.Empty()) continue;
+            target.SetClip(clip);
+            target.SetTransform(item.toFrame);
+            target.SetBlendMode(BlendMode::Alpha);
+            UIDrawContext context{target, item.toFrame, item.rect, item.alpha, item.pixelScale};
+            item.graphic->Draw(context);
+        }
+    };
+    // Drawn in bands of rows on the drawing threads, each band with its own canvas; every
+    // pixel sees the same draws in the same order as on one thread.
+    const int bands = ParallelFor::RowBands(canvas.Height());
+    if (bands == 1 || ParallelFor::ThreadCount() == 1 || ParallelFor::InsideRun()) {
+        drawRows(canvas, outer.y, outer.YMax());
+        return;
+    }
+    ParallelFor::Run(bands, [&](int band) {
+        const int y0 = std::max(outer.y, canvas.Height() * band / bands);
+        const int y1 = std::min(outer.YMax(), canvas.Height() * (band + 1) / bands);
+        if (y0 >= y1) return;
+        Canvas view(canvas.Pixels(), canvas.Width(), canvas.Height());
+        drawRows(view, y0, y1);
+    });
 }
 
 void UISystem::DrawScreenSpace(Canvas& canvas) {

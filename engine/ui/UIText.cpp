@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/Image.h"
+#include "engine/video/Renderer.h"
 
 namespace engine {
 
@@ -45,30 +46,53 @@ std::string UIText::CacheKey(float scale, int boxW, int boxH) const {
     return k.str();
 }
 
-void UIText::Draw(UIDrawContext& ctx) {
-    if (text_.empty()) return;
+bool UIText::Shows(const UIDrawContext& ctx) const {
+    if (text_.empty()) return false;
     const Color color = DrawColor(ctx);
-    if (color.a <= 0 && outline_.color.a <= 0 && underlay_.color.a <= 0) return;
+    return color.a > 0 || outline_.color.a > 0 || underlay_.color.a > 0;
+}
+
+void UIText::Prepare(const UIDrawContext& ctx) {
+    if (!Shows(ctx)) return;
     const float scale = ctx.pixelScale > 0 ? ctx.pixelScale : 1.0f;
     const int boxW = std::max(1, static_cast<int>(std::lround(ctx.rect.width * scale)));
     const int boxH = std::max(1, static_cast<int>(std::lround(ctx.rect.height * scale)));
     const std::string key = CacheKey(scale, boxW, boxH);
-    if (key != cachedKey_) {
-        const TextLayout layout = TextLayout::Build(engine::RichText::Parse(text_, richText_, style_), Settings(scale),
-                                                    float(boxW), float(boxH));
-        TextOutline outline = outline_;
-        outline.width *= scale;
-        TextUnderlay underlay = underlay_;
-        underlay.offset = underlay.offset * scale;
-        underlay.softness *= scale;
-        cached_ = TextRenderer::Render(layout, boxW, boxH, outline, underlay);
-        cachedKey_ = key;
-        cachedScale_ = scale;
-    }
+    if (key == cachedKey_) return;
+    const TextLayout layout =
+        TextLayout::Build(engine::RichText::Parse(text_, richText_, style_), Settings(scale), float(boxW), float(boxH));
+    TextOutline outline = outline_;
+    outline.width *= scale;
+    TextUnderlay underlay = underlay_;
+    underlay.offset = underlay.offset * scale;
+    underlay.softness *= scale;
+    cached_ = TextRenderer::Render(layout, boxW, boxH, outline, underlay);
+    cachedKey_ = key;
+    cachedScale_ = scale;
+}
+
+Rect UIText::Destination(const UIDrawContext& ctx) const {
     // The images' pixels back in the element's own units; rows run down from the box's top.
     const float k = 1.0f / cachedScale_;
-    const Rect dest{ctx.rect.x + float(cached_.left) * k, ctx.rect.YMax() - float(cached_.top + cached_.height) * k,
-                    float(cached_.width) * k, float(cached_.height) * k};
+    return {ctx.rect.x + float(cached_.left) * k, ctx.rect.YMax() - float(cached_.top + cached_.height) * k,
+            float(cached_.width) * k, float(cached_.height) * k};
+}
+
+bool UIText::FrameRows(const UIDrawContext& ctx, int& y0, int& y1) const {
+    if (!Shows(ctx) || !cached_.ink) {
+        y0 = y1 = 0;
+        return true;
+    }
+    const Rect d = Destination(ctx);
+    const Vec2 corners[4] = {ctx.toFrame.Apply(d.Min()), ctx.toFrame.Apply({d.XMax(), d.y}), ctx.toFrame.Apply(d.Max()),
+                             ctx.toFrame.Apply({d.x, d.YMax()})};
+    return Renderer::RowsAround(corners, y0, y1);
+}
+
+void UIText::Draw(UIDrawContext& ctx) {
+    if (!Shows(ctx) || !cached_.ink) return;
+    const Color color = DrawColor(ctx);
+    const Rect dest = Destination(ctx);
     ImageDrawOptions options;
     const float groupAlpha = ctx.alpha * Tint().a;
     if (cached_.underlay) {

@@ -61,9 +61,15 @@ public:
     // The layout at a scale of frame pixels per canvas unit (1: in canvas units).
     TextLayout Layout(float pixelScale = 1.0f) const;
 
+    void Prepare(const UIDrawContext& context) override;
     void Draw(UIDrawContext& context) override;
+    bool FrameRows(const UIDrawContext& context, int& y0, int& y1) const override;
 
 private:
+    // Whether anything of the text shows in this context.
+    bool Shows(const UIDrawContext& context) const;
+    // Where the glyph images go, in the element's own units.
+    Rect Destination(const UIDrawContext& context) const;
     TextLayoutSettings Settings(float pixelScale) const;
     std::string CacheKey(float pixelScale, int boxW, int boxH) const;
 

@@ -139,5 +139,9 @@ void ParallelFor::Run(int count, const std::function<void(int)>& work) { ThePool
 int ParallelFor::ThreadCount() { return ThePool().Threads(); }
 void ParallelFor::SetThreadLimit(int n) { ThePool().SetLimit(n); }
 bool ParallelFor::InsideRun() { return insideRun; }
+int ParallelFor::RowBands(int rows) {
+    const int cap = std::max(4 * ThreadCount(), (rows + 127) / 128);
+    return std::clamp(rows / 64, 1, cap);
+}
 
 }  // namespace engine

@@ -18,6 +18,11 @@ public:
     static void SetThreadLimit(int n);
     // True inside a piece of work of a Run (where a Run of its own would not spread).
     static bool InsideRun();
+    // How many bands of rows a frame `rows` high is drawn in: four a thread (uneven bands
+    // even out), and bands of at most about 128 rows, so that a band's pixels stay in the
+    // drawing core's cache while one thing after the other draws over them; none below 64
+    // rows.
+    static int RowBands(int rows);
 };
 
 }  // namespace engine

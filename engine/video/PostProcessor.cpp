@@ -743,6 +743,11 @@ void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx,
             const __m128 over = _mm_sub_ps(br, thr);
             const __m128 t = _mm_add_ps(over, kn);
             const __m128 keep = _mm_cmpgt_ps(t, zeroF);
+            if (_mm_movemask_ps(keep) == 0) {
+                // All four below the knee: each keeps +0, as the sums below would give.
+                for (int i = 0; i < 12; i += 4) _mm_storeu_ps(out + qx * 3 + i, zeroF);
+                continue;
+            }
             __m128 soft = _mm_min_ps(_mm_max_ps(t, zeroF), twoKnee);
             soft = _mm_div_ps(_mm_mul_ps(soft, soft), fourKnee);
             const __m128 f = _mm_div_ps(_mm_max_ps(over, soft), _mm_max_ps(tiny, br));

@@ -96,11 +96,7 @@ void RenderSystem::DrawFrame() {
         // Runs of renderers that may draw in parallel are drawn band by band, each band on
         // its own thread and canvas over the same pixels; the others draw in between, on
         // the whole frame. Every pixel sees the same draws in the same order either way.
-        // Four bands a thread (uneven bands even out), and bands of at most about 128 rows:
-        // a band's pixels then stay in the drawing core's cache while one renderer after the
-        // other draws over them.
-        const int bandCap = std::max(4 * ParallelFor::ThreadCount(), (frame.Height() + 127) / 128);
-        const int bands = std::clamp(frame.Height() / 64, 1, bandCap);
+        const int bands = ParallelFor::RowBands(frame.Height());
         // Frame rows (top first in memory) of a band whose clip starts at y0.
         auto clearBand = [&](int y0, int y1) {
             Canvas view(frame.Pixels() + size_t(frame.Height() - y1) * frame.Width(), frame.Width(), y1 - y0);
@@ -119,6 +115,7 @@ void RenderSystem::DrawFrame() {
         size_t i = 0;
         while (i < order.size()) {
             if (!order[i]->DrawsInParallel() || bands == 1) {
+                order[i]->Prepare(frame);
                 order[i++]->Draw(frame);
                 frame.SetTransform(worldToFrame);
                 frame.ResetClip();
@@ -134,6 +131,7 @@ void RenderSystem::DrawFrame() {
             // out changes nothing for those after it.
             rows_.resize(end - i);
             for (size_t k = i; k < end; ++k) {
+                order[k]->Prepare(frame);
                 RowSpan& span = rows_[k - i];
                 if (!order[k]->FrameRows(frame, span.y0, span.y1))
                     span = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};

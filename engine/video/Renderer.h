@@ -53,6 +53,11 @@ public:
     // threads at once, each with its own canvas. Renderers that fill caches while they draw
     // keep the default and are drawn on the main thread, in their place in the order.
     virtual bool DrawsInParallel() const { return false; }
+    // Called by the render system on the drawing thread before Draw (before the bands of a
+    // frame are drawn, for a renderer that draws in parallel), with the canvas's transform
+    // as Draw gets it: makes whatever Draw reads (glyph images, for instance), so that Draw
+    // itself can only read.
+    virtual void Prepare(const Canvas& /*canvas*/) {}
     // True when Draw, with the canvas's transform and the whole canvas as its clip, gives
     // every pixel an opaque colour whatever was there before (a full-screen background), so
     // that the frame need not be cleared under it.

@@ -13,7 +13,8 @@
 
 namespace ProjectNembra {
 
-void WorldText::Draw(engine::Canvas& canvas) {
+void WorldText::Prepare(const engine::Canvas& canvas) {
+    shows_ = false;
     if (text_.empty() || color_.a <= 0) return;
     const engine::Affine2 toWorld = LocalToWorld();
     const float pixelsPerUnit = canvas.PixelScale() * toWorld.MeanScale();
@@ -68,23 +69,45 @@ void WorldText::Draw(engine::Canvas& canvas) {
         cached_.height = boxH;
     }
 
+    shows_ = true;
+    outlineOn_ = outlineOn;
+    underlayOn_ = underlayOn;
+    outlineColor_ = outline.color;
+    underlayColor_ = underlay.color;
+}
+
+engine::Affine2 WorldText::LayerQuad(const engine::Image& image) const {
     // Local units per glyph pixel, with the box centred on the object.
     const float unit = size_ / float(std::max(1, cachedPixels_));
+    const float w = float(image.Width()) * unit, h = float(image.Height()) * unit;
+    const float left = (float(cached_.left) - float(cached_.width) / 2) * unit;
+    const float top = (float(cached_.height) / 2 - float(cached_.top)) * unit;
+    return LocalToWorld() * engine::Affine2::Translate({left, top - h}) * engine::Affine2::Scale({w, h});
+}
+
+bool WorldText::FrameRows(const engine::Canvas& canvas, int& y0, int& y1) const {
+    if (!shows_ || !cached_.ink) {
+        y0 = y1 = 0;
+        return true;
+    }
+    // The three layers are one size.
+    const engine::Affine2 m = canvas.Transform() * LayerQuad(*cached_.ink);
+    const engine::Vec2 corners[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({1, 1}), m.Apply({0, 1})};
+    return RowsAround(corners, y0, y1);
+}
+
+void WorldText::Draw(engine::Canvas& canvas) {
+    if (!shows_ || !cached_.ink) return;
     const auto layer = [&](const std::shared_ptr<engine::Image>& image, engine::Color tint) {
         if (!image || tint.a <= 0) return;
-        const float w = float(image->Width()) * unit, h = float(image->Height()) * unit;
-        const float left = (float(cached_.left) - float(cached_.width) / 2) * unit;
-        const float top = (float(cached_.height) / 2 - float(cached_.top)) * unit;
-        const engine::Affine2 quad =
-            toWorld * engine::Affine2::Translate({left, top - h}) * engine::Affine2::Scale({w, h});
         engine::ImageDrawOptions options;
         options.tint = tint;
-        canvas.DrawImage(*image, quad, options);
+        canvas.DrawImage(*image, LayerQuad(*image), options);
     };
     canvas.SetBlendMode(GetBlendMode());
     const engine::Color tint = color_ * MaterialTint();
-    if (underlayOn) layer(cached_.underlay, underlay.color.WithAlpha(underlay.color.a * tint.a));
-    if (outlineOn) layer(cached_.outline, outline.color.WithAlpha(outline.color.a * tint.a));
+    if (underlayOn_) layer(cached_.underlay, underlayColor_.WithAlpha(underlayColor_.a * tint.a));
+    if (outlineOn_) layer(cached_.outline, outlineColor_.WithAlpha(outlineColor_.a * tint.a));
     layer(cached_.ink, tint);
 }
 

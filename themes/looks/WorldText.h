@@ -31,9 +31,16 @@ public:
     float Size() const { return size_; }
     void SetSize(float size) { size_ = size > 1e-3f ? size : 1e-3f; }
 
+    // The glyph images are made in Prepare, so Draw only reads and draws in the frame's bands.
+    bool DrawsInParallel() const override { return true; }
+    void Prepare(const engine::Canvas& canvas) override;
     void Draw(engine::Canvas& canvas) override;
+    bool FrameRows(const engine::Canvas& canvas, int& y0, int& y1) const override;
 
 private:
+    // Where a layer of the glyph images goes: the unit square to world units.
+    engine::Affine2 LayerQuad(const engine::Image& image) const;
+
     std::string text_;
     engine::Color color_ = engine::Color::White();
     float size_ = 0.6f;
@@ -41,6 +48,9 @@ private:
     std::string cachedKey_;
     engine::RenderedText cached_;
     int cachedPixels_ = 0;
+    // What Prepare found for this frame: whether to draw, and the effects' colours.
+    bool shows_ = false, outlineOn_ = false, underlayOn_ = false;
+    engine::Color outlineColor_, underlayColor_;
     bool fontMissingLogged_ = false;
 };
 

@@ -225,3 +225,24 @@ TEST_F(TextLayoutTest, ATextDrawnAgainAfterItsFaceClosedIsTheSamePicture) {
     EXPECT_TRUE(
         std::equal(first.ink->Pixels(), first.ink->Pixels() + first.width * first.height, second.ink->Pixels()));
 }
+
+TEST_F(TextLayoutTest, AFaceClosedForOthersKeepsItsMeasuresAndDrawsTheSameGlyphs) {
+    Font* face = Font::Get(FontStyle::Normal, 47);
+    ASSERT_NE(face, nullptr);
+    const int advance = face->Advance('W'), kerning = face->Kerning('A', 'V'), line = face->LineHeight();
+    const Glyph& glyph = face->GlyphOf('W');
+    ASSERT_NE(glyph.image, nullptr);
+    const std::vector<uint32_t> ink(glyph.image->Pixels(),
+                                    glyph.image->Pixels() + glyph.image->Width() * glyph.image->Height());
+    // As many other sizes as may stay open close this one.
+    for (int size = 60; size < 60 + 2 * int(Font::kOpenFaces); ++size) Font::Get(FontStyle::Normal, size)->Advance('W');
+    EXPECT_EQ(Font::Get(FontStyle::Normal, 47), face);
+    EXPECT_EQ(face->Advance('W'), advance);
+    EXPECT_EQ(face->Kerning('A', 'V'), kerning);
+    EXPECT_EQ(face->LineHeight(), line);
+    EXPECT_EQ(face->Advance('x'), Font::Get(FontStyle::Normal, 47)->Advance('x'));  // measured on a face opened again
+    const Glyph& again = face->GlyphOf('W');
+    ASSERT_NE(again.image, nullptr);
+    ASSERT_EQ(again.image->Width() * again.image->Height(), int(ink.size()));
+    EXPECT_TRUE(std::equal(ink.begin(), ink.end(), again.image->Pixels()));
+}

@@ -1,11 +1,14 @@
 #include "UIFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointLight2D.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIGradient.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/video/Canvas.h"
 #include "engine/video/Image.h"
+#include "engine/video/ParallelFor.h"
+#include "engine/video/Sprite.h"
 
 using namespace engine;
 
@@ -175,6 +178,45 @@ TEST_F(UIDrawTest, AutoSizedTextReportsTheSizeInUse) {
     text->SetEnableAutoSizing(false);
     text->SetFontSize(40);
     EXPECT_FLOAT_EQ(text->FontSize(), 40);
+}
+
+TEST_F(UIDrawTest, OneThreadAndEveryThreadDrawTheSameInterface) {
+    // Texts with outline and underlay, a radial fill with a gradient, a masked child that
+    // spills out of its mask and a light, over several bands of the frame.
+    image->SetColor(Color(0.3f, 0.4f, 0.8f, 0.9f));
+    image->gameObject().AddComponent<RectMask2D>();
+    auto* spill = Element<UIImage>("Spill", {1400, 300}, {0, 400}, &image->gameObject());
+    spill->SetColor(Color(1, 0.2f, 0.1f, 0.7f));
+    auto* title = Element<UIText>("Title", {1000, 500}, {0, 650});
+    title->SetText("Twelve <b>bold</b> words\nover two lines");
+    title->SetFontSize(120);
+    title->SetOutlineWidth(12);
+    title->SetOutlineColor(Color(0, 0.3f, 0, 1));
+    title->SetUnderlayEnabled(true);
+    title->SetUnderlaySoftness(20);
+    auto* dial = Element<UIImage>("Dial", {700, 700}, {100, -500});
+    auto texture = Image::Create(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) texture->SetPixel(x, y, Color(x / 40.0f, y / 40.0f, 0.5f, (x + y) % 3 / 2.0f));
+    texture->MarkChanged();
+    dial->SetSprite(Sprite::Create(texture));
+    dial->SetType(UIImageType::Filled);
+    dial->SetFillAmount(0.6f);
+    auto* g = dial->gameObject().AddComponent<UIGradient>();
+    g->SetColor1(Color(1, 1, 0, 1));
+    g->SetColor2(Color(0, 1, 1, 0.5f));
+    auto* light = Element<PointLight2D>("Light", {10, 10}, {-200, 300});
+    light->SetRange(500);
+    light->SetColor(Color(0.5f, 0.5f, 1, 1));
+    for (const float fade : {1.0f, 0.4f}) {
+        title->SetAlpha(fade);
+        ParallelFor::SetThreadLimit(1);
+        Draw();
+        const std::vector<uint32_t> one(frame.Pixels(), frame.Pixels() + 108 * 192);
+        ParallelFor::SetThreadLimit(0);
+        Draw();
+        for (int i = 0; i < 108 * 192; ++i) ASSERT_EQ(frame.Pixels()[i], one[size_t(i)]) << i << " fade " << fade;
+    }
 }
 
 }  // namespace
