@@ -110,12 +110,27 @@ void BM_FloorBloomTwoFramePasses(benchmark::State& state) {
     uint32_t* px = frame.Pixels();
     for (auto _ : state) {
 #if defined(__SSE2__)
-        __m128i any = _mm_setzero_si128();
-        for (size_t i = 0; i + 4 <= n; i += 4)
-            any = _mm_max_epu8(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i)));
-        benchmark::DoNotOptimize(any);
+        // Sixteen pixels a step, the reads into four separate maxima: both passes run at the
+        // memory's speed wherever the loops happen to sit in the code (one pixel group a
+        // step ran up to 1.4x slower in some builds than in others).
+        auto load = [px](size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i)); };
+        __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0;
+        size_t i = 0;
+        for (; i + 16 <= n; i += 16) {
+            a0 = _mm_max_epu8(a0, load(i));
+            a1 = _mm_max_epu8(a1, load(i + 4));
+            a2 = _mm_max_epu8(a2, load(i + 8));
+            a3 = _mm_max_epu8(a3, load(i + 12));
+        }
+        for (; i + 4 <= n; i += 4) a0 = _mm_max_epu8(a0, load(i));
+        benchmark::DoNotOptimize(_mm_max_epu8(_mm_max_epu8(a0, a1), _mm_max_epu8(a2, a3)));
         const __m128i add = _mm_set1_epi32(0x00010101);
-        for (size_t i = 0; i + 4 <= n; i += 4) {
+        for (i = 0; i + 16 <= n; i += 16)
+            for (size_t k = 0; k < 16; k += 4) {
+                __m128i* p = reinterpret_cast<__m128i*>(px + i + k);
+                _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), add));
+            }
+        for (; i + 4 <= n; i += 4) {
             __m128i* p = reinterpret_cast<__m128i*>(px + i);
             _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), add));
         }
