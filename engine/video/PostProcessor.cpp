@@ -226,47 +226,60 @@ void PostProcessor::Downsample(const Canvas& frame) {
     ForChunks(qh_, [&](int qyBegin, int qyEnd) { DownsampleRows(frame, qyBegin, qyEnd); });
 }
 
+namespace {
+// A quarter pixel is the mean of the 2x2 pixels at the middle of its 4x4 block; rows r0
+// and r1 are the block's two middle rows.
+#if defined(__SSE2__)
+// The quarter pixel qx as four floats, blue green red alpha (0..1). Reads the 2x2 block with
+// one 8-byte load per row: the caller keeps qx * kFactor + 2 inside the row.
+inline __m128 QuarterSse2(const uint32_t* r0, const uint32_t* r1, int qx) {
+    const __m128i zero = _mm_setzero_si128();
+    const int x0 = qx * kFactor + 1;
+    const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0)), zero);
+    const __m128i ab = _mm_add_epi16(a, b);
+    const __m128i sum = _mm_unpacklo_epi16(_mm_add_epi16(ab, _mm_srli_si128(ab, 8)), zero);  // b g r a
+    return _mm_mul_ps(_mm_cvtepi32_ps(sum), _mm_set1_ps(0.25f * kInv255));
+}
+#endif
+
+// The quarter pixel qx as red green blue (0..1), its block clamped to a row of w pixels.
+inline void QuarterRgb(const uint32_t* r0, const uint32_t* r1, int qx, int w, float* rgb) {
+    const int x0 = std::min(w - 1, qx * kFactor + 1), x1 = std::min(w - 1, x0 + 1);
+    const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
+    uint32_t r = 0, g = 0, b = 0;
+    for (uint32_t v : q) {
+        r += (v >> 16) & 0xFF;
+        g += (v >> 8) & 0xFF;
+        b += v & 0xFF;
+    }
+    rgb[0] = r * (0.25f * kInv255);
+    rgb[1] = g * (0.25f * kInv255);
+    rgb[2] = b * (0.25f * kInv255);
+}
+
+// The soft threshold's knee: never 0, so the curve has a width.
+inline float Knee(const PostEffects& fx) { return std::max(1e-4f, fx.BloomSoftness() * 0.5f); }
+}  // namespace
+
 void PostProcessor::DownsampleRows(const Canvas& frame, int qyBegin, int qyEnd) {
     const int w = frame.Width(), h = frame.Height();
     const uint32_t* px = frame.Pixels();
-    // Each quarter pixel is the mean of the 2x2 pixels at the middle of its 4x4 block.
-    {
-        for (int qy = qyBegin; qy < qyEnd; ++qy) {
-            const int y0 = std::min(h - 1, qy * kFactor + 1), y1 = std::min(h - 1, y0 + 1);
-            const uint32_t* r0 = px + size_t(y0) * w;
-            const uint32_t* r1 = px + size_t(y1) * w;
-            float* out = quarter_.data() + size_t(qy) * qw_ * 3;
-            int qx = 0;
+    for (int qy = qyBegin; qy < qyEnd; ++qy) {
+        const int y0 = std::min(h - 1, qy * kFactor + 1), y1 = std::min(h - 1, y0 + 1);
+        const uint32_t* r0 = px + size_t(y0) * w;
+        const uint32_t* r1 = px + size_t(y1) * w;
+        float* out = quarter_.data() + size_t(qy) * qw_ * 3;
+        int qx = 0;
 #if defined(__SSE2__)
-            // Four quarter pixels' worth of sums in 16-bit lanes; each store of four floats runs
-            // one into the next quarter pixel, which is written after it (the row's last
-            // quarter pixel is left to the loop below).
-            const __m128i zero = _mm_setzero_si128();
-            const __m128 k = _mm_set1_ps(0.25f * kInv255);
-            for (; qx + 1 < qw_ && qx * kFactor + 2 <= w - 1; ++qx) {
-                const int x0 = qx * kFactor + 1;
-                const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0)), zero);
-                const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0)), zero);
-                const __m128i ab = _mm_add_epi16(a, b);
-                const __m128i sum = _mm_unpacklo_epi16(_mm_add_epi16(ab, _mm_srli_si128(ab, 8)), zero);  // b g r a
-                const __m128 v = _mm_mul_ps(_mm_cvtepi32_ps(sum), k);
-                _mm_storeu_ps(out + qx * 3, _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)));
-            }
-#endif
-            for (; qx < qw_; ++qx) {
-                const int x0 = std::min(w - 1, qx * kFactor + 1), x1 = std::min(w - 1, x0 + 1);
-                const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
-                uint32_t r = 0, g = 0, b = 0;
-                for (uint32_t v : q) {
-                    r += (v >> 16) & 0xFF;
-                    g += (v >> 8) & 0xFF;
-                    b += v & 0xFF;
-                }
-                out[qx * 3 + 0] = r * (0.25f * kInv255);
-                out[qx * 3 + 1] = g * (0.25f * kInv255);
-                out[qx * 3 + 2] = b * (0.25f * kInv255);
-            }
+        // Each store of four floats runs one into the next quarter pixel, which is written
+        // after it (the row's last quarter pixel is left to the loop below).
+        for (; qx + 1 < qw_ && qx * kFactor + 2 <= w - 1; ++qx) {
+            const __m128 v = QuarterSse2(r0, r1, qx);
+            _mm_storeu_ps(out + qx * 3, _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)));
         }
+#endif
+        for (; qx < qw_; ++qx) QuarterRgb(r0, r1, qx, w, out + qx * 3);
     }
 }
 
@@ -704,14 +717,14 @@ inline void BrightPart(const float* q, float* out, float threshold, float knee) 
 
 void PostProcessor::Threshold(const PostEffects& fx, int rowBegin, int rowEnd) {
     const float threshold = fx.BloomThreshold();
-    const float knee = std::max(1e-4f, fx.BloomSoftness() * 0.5f);
+    const float knee = Knee(fx);
     for (size_t i = size_t(rowBegin) * qw_ * 3; i < size_t(rowEnd) * qw_ * 3; i += 3)
         BrightPart(&quarter_[i], &bright_[i], threshold, knee);
 }
 
 void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx, int qyBegin, int qyEnd) {
     const float threshold = fx.BloomThreshold();
-    const float knee = std::max(1e-4f, fx.BloomSoftness() * 0.5f);
+    const float knee = Knee(fx);
     const int w = frame.Width(), h = frame.Height();
     const uint32_t* px = frame.Pixels();
     for (int qy = qyBegin; qy < qyEnd; ++qy) {
@@ -723,21 +736,12 @@ void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx,
 #if defined(__SSE2__)
         // Four quarter pixels at a time, their channels side by side across the lanes for
         // the knee; the same sums and the same float steps as Downsample and Threshold.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128 k = _mm_set1_ps(0.25f * kInv255);
         const __m128 thr = _mm_set1_ps(threshold), kn = _mm_set1_ps(knee), twoKnee = _mm_set1_ps(2.0f * knee);
         const __m128 fourKnee = _mm_set1_ps(4.0f * knee), tiny = _mm_set1_ps(1e-4f), zeroF = _mm_setzero_ps();
-        auto quarter = [&](int q) {
-            const int x0 = q * kFactor + 1;
-            const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0)), zero);
-            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0)), zero);
-            const __m128i ab = _mm_add_epi16(a, b);
-            const __m128i sum = _mm_unpacklo_epi16(_mm_add_epi16(ab, _mm_srli_si128(ab, 8)), zero);  // b g r a
-            return _mm_mul_ps(_mm_cvtepi32_ps(sum), k);
-        };
         // The last of the four leaves a quarter pixel after it for the loop below.
         for (; qx + 4 < qw_ && (qx + 3) * kFactor + 2 <= w - 1; qx += 4) {
-            __m128 bl = quarter(qx), gr = quarter(qx + 1), rd = quarter(qx + 2), al = quarter(qx + 3);
+            __m128 bl = QuarterSse2(r0, r1, qx), gr = QuarterSse2(r0, r1, qx + 1), rd = QuarterSse2(r0, r1, qx + 2),
+                   al = QuarterSse2(r0, r1, qx + 3);
             _MM_TRANSPOSE4_PS(bl, gr, rd, al);  // blue, green, red, alpha of the four
             const __m128 br = _mm_max_ps(bl, _mm_max_ps(gr, rd));
             const __m128 over = _mm_sub_ps(br, thr);
@@ -762,15 +766,8 @@ void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx,
         }
 #endif
         for (; qx < qw_; ++qx) {
-            const int x0 = std::min(w - 1, qx * kFactor + 1), x1 = std::min(w - 1, x0 + 1);
-            const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
-            uint32_t r = 0, g = 0, b = 0;
-            for (uint32_t v : q) {
-                r += (v >> 16) & 0xFF;
-                g += (v >> 8) & 0xFF;
-                b += v & 0xFF;
-            }
-            const float rgb[3] = {r * (0.25f * kInv255), g * (0.25f * kInv255), b * (0.25f * kInv255)};
+            float rgb[3];
+            QuarterRgb(r0, r1, qx, w, rgb);
             BrightPart(rgb, out + qx * 3, threshold, knee);
         }
     }
