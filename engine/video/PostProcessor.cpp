@@ -167,56 +167,75 @@ __attribute__((target("avx2"))) int PackRowAvx2(const float* in, uint32_t* out, 
 }
 #endif
 
-// The same running-sum box blur down the columns [e0, e1) (floats) of a rows x stride
-// buffer, all columns of a row at once: each column sees exactly the sums BoxPass would
-// make, in the same order, while the rows are read one after the other.
-//
-// The first zeroRows rows of src are all +0. While the window holds nothing else the sums
-// stay +0, so the pass starts just before the first row that changes them, with the rows
-// above it +0; returns how many rows from the top of dst are +0.
-int BoxPassDown(const float* src, size_t srcStride, float* dst, size_t dstStride, int rows, int n, int radius,
-                std::vector<float>& sums, int zeroRows = 0) {
-    if (n <= 0) return rows;
-    if (radius <= 0 || rows <= 1) {
-        for (int y = 0; y < rows; ++y) std::copy(src + y * srcStride, src + y * srcStride + n, dst + y * dstStride);
-        return zeroRows;
-    }
-    const float k = 1.0f / static_cast<float>(2 * radius + 1);
-    sums.assign(size_t(n), 0.0f);
-    float* sm = sums.data();
-    auto rowAt = [&](int y) { return src + size_t(std::clamp(y, 0, rows - 1)) * srcStride; };
-    // Before row `start` only +0 rows have entered the sums.
-    const int start = std::clamp(zeroRows - radius - 1, 0, rows);
-    if (start == 0) {
-        for (int i = -radius; i <= radius; ++i) {
-            const float* p = rowAt(i);
-            for (int e = 0; e < n; ++e) sm[e] += p[e];
-        }
-    }
-    for (int y = 0; y < start; ++y) std::fill(dst + y * dstStride, dst + y * dstStride + n, 0.0f);
-    for (int y = start; y < rows; ++y) {
-        float* d = dst + y * dstStride;
-        const float* a = rowAt(y + radius + 1);
-        const float* b = rowAt(y - radius);
-        int e = 0;
+// One row of a running-sum box blur down columns: d = sums * k, then the sums take in row
+// `a` and let go of row `b`, n floats each.
+inline void DownRow(float* d, float* sm, const float* a, const float* b, int n, float k) {
+    int e = 0;
 #if defined(NEMBRA_POST_AVX2)
-        if (CpuHasAvx2()) e = DownRowAvx2(d, sm, a, b, n, k);
+    if (CpuHasAvx2()) e = DownRowAvx2(d, sm, a, b, n, k);
 #endif
 #if defined(__SSE2__)
-        const __m128 kv = _mm_set1_ps(k);
-        for (; e + 4 <= n; e += 4) {
-            const __m128 sv = _mm_loadu_ps(sm + e);
-            _mm_storeu_ps(d + e, _mm_mul_ps(sv, kv));
-            _mm_storeu_ps(sm + e, _mm_add_ps(sv, _mm_sub_ps(_mm_loadu_ps(a + e), _mm_loadu_ps(b + e))));
-        }
-#endif
-        for (; e < n; ++e) {
-            d[e] = sm[e] * k;
-            sm[e] += a[e] - b[e];
-        }
+    const __m128 kv = _mm_set1_ps(k);
+    for (; e + 4 <= n; e += 4) {
+        const __m128 sv = _mm_loadu_ps(sm + e);
+        _mm_storeu_ps(d + e, _mm_mul_ps(sv, kv));
+        _mm_storeu_ps(sm + e, _mm_add_ps(sv, _mm_sub_ps(_mm_loadu_ps(a + e), _mm_loadu_ps(b + e))));
     }
-    return std::clamp(zeroRows - radius, 0, rows);
+#endif
+    for (; e < n; ++e) {
+        d[e] = sm[e] * k;
+        sm[e] += a[e] - b[e];
+    }
 }
+
+// The same running-sum box blur as BoxPass, down n columns of `rows` rows, all columns of
+// a row at once and one row at a time: each column sees exactly the sums BoxPass would
+// make, in the same order; the ends repeat the first and the last row.
+//
+// The first zeroRows rows of the input are all +0. While the window holds nothing else the
+// sums stay +0, so the pass starts just before the first row that changes them, with the
+// rows above it +0.
+class DownPass {
+public:
+    void Begin(int rows, int n, int radius, int inZeroRows) {
+        rows_ = rows;
+        n_ = n;
+        r_ = radius;
+        k_ = 1.0f / static_cast<float>(2 * radius + 1);
+        start_ = std::clamp(inZeroRows - radius - 1, 0, rows);
+        zeroRows_ = std::clamp(inZeroRows - radius, 0, rows);
+        next_ = 0;
+        sums_.assign(size_t(n), 0.0f);
+    }
+    // The next row to make.
+    int Next() const { return next_; }
+    // The last input row that making row y reads.
+    int LastInputFor(int y) const { return std::min(rows_ - 1, std::max(y + r_ + 1, r_)); }
+    // How many rows from the top of the output are +0.
+    int ZeroRows() const { return zeroRows_; }
+    // Makes row Next() into d; in(y) gives input row y (0 <= y < rows).
+    template <class In>
+    void Make(float* d, In&& in) {
+        const int y = next_++;
+        if (y < start_) {
+            std::fill(d, d + n_, 0.0f);
+            return;
+        }
+        float* sm = sums_.data();
+        if (y == 0) {
+            for (int i = -r_; i <= r_; ++i) {
+                const float* p = in(std::clamp(i, 0, rows_ - 1));
+                for (int e = 0; e < n_; ++e) sm[e] += p[e];
+            }
+        }
+        DownRow(d, sm, in(std::min(rows_ - 1, y + r_ + 1)), in(std::max(0, y - r_)), n_, k_);
+    }
+
+private:
+    int rows_ = 0, n_ = 0, r_ = 0, start_ = 0, zeroRows_ = 0, next_ = 0;
+    float k_ = 1;
+    std::vector<float> sums_;
+};
 }  // namespace
 
 void PostProcessor::Downsample(const Canvas& frame) {
@@ -328,33 +347,59 @@ void PostProcessor::BlurColumnsDown(std::vector<float>& buf, int r) {
         const int e0 = std::min(stride, lines * band / bands * 16),
                   e1 = std::min(stride, lines * (band + 1) / bands * 16);
         if (e1 <= e0) return;
-        int zeroRows = 0;
-        const float* result = BlurColumnBand(buf.data(), stride, e0, e1, r, zeroRows);
-        for (int y = 0; y < qh_; ++y)
-            std::copy(result + size_t(y) * (e1 - e0), result + size_t(y + 1) * (e1 - e0),
-                      buf.data() + size_t(y) * stride + e0);
+        // Row y goes back in place once made: the passes have read every row above the
+        // ones they still need.
+        BlurColumnBand(buf.data(), stride, e0, e1, r, [&](int y, const float* row) {
+            float* out = buf.data() + size_t(y) * stride + e0;
+            if (!row) {
+                std::fill(out, out + (e1 - e0), 0.0f);
+            } else if (row != out) {
+                std::copy(row, row + (e1 - e0), out);
+            }
+        });
     });
 }
 
-const float* PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, int& zeroRows) const {
-    // The first pass reads the band from the buffer and the others work in buffers of the
-    // calling thread, so that the threads do not write next to each other.
-    thread_local std::vector<float> a, b, sums;
-    const int bw = e1 - e0;
+template <class Emit>
+void PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, Emit&& emit) const {
+    const int bw = e1 - e0, rows = qh_;
     const float* band = buf + e0;
-    zeroRows = 0;
-    while (zeroRows < qh_ && AllZero(band + size_t(zeroRows) * stride, size_t(bw))) ++zeroRows;
-    a.resize(size_t(bw) * qh_);
-    if (r <= 0) {
-        for (int y = 0; y < qh_; ++y)
-            std::copy(band + size_t(y) * stride, band + size_t(y) * stride + bw, a.data() + size_t(y) * bw);
-        return a.data();
+    auto source = [&](int y) { return band + size_t(y) * stride; };
+    if (r <= 0 || rows <= 1) {
+        for (int y = 0; y < rows; ++y) emit(y, source(y));
+        return;
     }
-    b.resize(a.size());
-    zeroRows = BoxPassDown(band, size_t(stride), b.data(), size_t(bw), qh_, bw, r, sums, zeroRows);
-    zeroRows = BoxPassDown(b.data(), size_t(bw), a.data(), size_t(bw), qh_, bw, r, sums, zeroRows);
-    zeroRows = BoxPassDown(a.data(), size_t(bw), b.data(), size_t(bw), qh_, bw, r, sums, zeroRows);
-    return b.data();
+    int zeroRows = 0;
+    while (zeroRows < rows && AllZero(source(zeroRows), size_t(bw))) ++zeroRows;
+    // The three passes run together, a row at a time: each pass's rows reach the next
+    // through a ring of the 2r + 2 rows the next one's window spans, so the band is read
+    // once and the passes work in the core's cache. Every column gets exactly the sums of
+    // three passes run one after the other.
+    thread_local DownPass pass[3];
+    thread_local std::vector<float> ring1, ring2, last;
+    const int ringRows = 2 * r + 2;
+    ring1.resize(size_t(ringRows) * bw);
+    ring2.resize(ring1.size());
+    last.resize(size_t(bw));
+    pass[0].Begin(rows, bw, r, zeroRows);
+    pass[1].Begin(rows, bw, r, pass[0].ZeroRows());
+    pass[2].Begin(rows, bw, r, pass[1].ZeroRows());
+    auto slot = [&](std::vector<float>& ring, int y) { return ring.data() + size_t(y % ringRows) * bw; };
+    auto first = [&](int upTo) {
+        while (pass[0].Next() <= upTo) pass[0].Make(slot(ring1, pass[0].Next()), source);
+    };
+    auto second = [&](int upTo) {
+        while (pass[1].Next() <= upTo) {
+            first(pass[1].LastInputFor(pass[1].Next()));
+            pass[1].Make(slot(ring2, pass[1].Next()), [&](int y) { return slot(ring1, y); });
+        }
+    };
+    const int zeroOut = pass[2].ZeroRows();
+    for (int y = 0; y < rows; ++y) {
+        second(pass[2].LastInputFor(y));
+        pass[2].Make(last.data(), [&](int yy) { return slot(ring2, yy); });
+        emit(y, y < zeroOut ? nullptr : last.data());
+    }
 }
 
 void PostProcessor::BlurQuarter(std::vector<float>& buf, float radius) {
@@ -646,17 +691,79 @@ void PostProcessor::ApplyLut(Canvas& frame, const PostEffects& fx) {
     });
 }
 
-void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
+namespace {
+// The bloom alone, without the blur, is what can start on a band of the frame.
+bool BloomOnly(const PostEffects& fx) {
+    return fx.Bloom() && fx.BloomAmount() > 0 && !(fx.Blur() && fx.BlurAmount() > 0);
+}
+// The frame rows the quarter row qy is made of.
+int FirstSourceRow(int qy, int h) { return std::min(h - 1, qy * kFactor + 1); }
+int LastSourceRow(int qy, int h) { return std::min(h - 1, FirstSourceRow(qy, h) + 1); }
+}  // namespace
+
+int PostProcessor::BeginBloom(const Canvas& frame, const PostEffects& fx) {
     qw_ = std::max(1, (frame.Width() + kFactor - 1) / kFactor);
     qh_ = std::max(1, (frame.Height() + kFactor - 1) / kFactor);
     quarter_.resize(size_t(qw_) * qh_ * 3 + kSpare);
     bright_.resize(quarter_.size());
+    return BlurRadius(2.0f + fx.BloomDiffuse() * 0.02f * qh_);
+}
+
+bool PostProcessor::BeginBands(const Canvas& frame, const PostEffects& fx) {
+    bandsFrame_ = nullptr;
+    if (!BloomOnly(fx)) return false;
+    BeginBloom(frame, fx);
+    rowsDone_.assign(size_t(qh_), 0);
+    bandsFrame_ = frame.Pixels();
+    bandsWidth_ = frame.Width();
+    bandsHeight_ = frame.Height();
+    return true;
+}
+
+void PostProcessor::BandDrawn(const Canvas& frame, const PostEffects& fx, int rowBegin, int rowEnd) {
+    if (frame.Pixels() != bandsFrame_ || frame.Width() != bandsWidth_ || frame.Height() != bandsHeight_) return;
+    const int h = frame.Height();
+    // The quarter rows made of rows inside the band, which no other band has.
+    int q0 = 0;
+    while (q0 < qh_ && FirstSourceRow(q0, h) < rowBegin) ++q0;
+    int q1 = q0;
+    while (q1 < qh_ && LastSourceRow(q1, h) < rowEnd) ++q1;
+    if (q1 <= q0) return;
     const int r = BlurRadius(2.0f + fx.BloomDiffuse() * 0.02f * qh_);
-    // Per band of quarter rows: downsample, keep the bright part, blur it along the rows.
-    ForChunks(qh_, [&](int begin, int end) {
+    DownsampleBright(frame, fx, q0, q1);
+    if (r > 0) BlurRowsAcross(bright_.data(), q0, q1, r);
+    std::fill(rowsDone_.begin() + q0, rowsDone_.begin() + q1, uint8_t{1});
+}
+
+void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
+    const bool fromBands =
+        bandsFrame_ == frame.Pixels() && bandsWidth_ == frame.Width() && bandsHeight_ == frame.Height();
+    bandsFrame_ = nullptr;
+    const int r = BeginBloom(frame, fx);
+    // Per band of quarter rows: downsample, keep the bright part, blur it along the rows
+    // (the rows the drawing bands have not done already).
+    if (!fromBands || rowsDone_.size() != size_t(qh_)) rowsDone_.assign(size_t(qh_), 0);
+    std::vector<std::pair<int, int>> left;
+    for (int q = 0; q < qh_;) {
+        if (rowsDone_[size_t(q)]) {
+            ++q;
+            continue;
+        }
+        int end = q;
+        while (end < qh_ && !rowsDone_[size_t(end)]) ++end;
+        left.emplace_back(q, end);
+        q = end;
+    }
+    auto doRows = [&](int begin, int end) {
         DownsampleBright(frame, fx, begin, end);
         if (r > 0) BlurRowsAcross(bright_.data(), begin, end, r);
-    });
+    };
+    if (left.size() == 1 && left[0].first == 0 && left[0].second == qh_) {
+        ForChunks(qh_, doRows);
+    } else if (!left.empty()) {
+        ParallelFor::Run(static_cast<int>(left.size()),
+                         [&](int i) { doRows(left[size_t(i)].first, left[size_t(i)].second); });
+    }
     const Color bc = fx.BloomColor();
     const float gain[3] = {bc.r * fx.BloomAmount(), bc.g * fx.BloomAmount(), bc.b * fx.BloomAmount()};
 #if defined(__SSE2__)
@@ -671,16 +778,14 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
     ParallelFor::Run(bands, [&](int band) {
         const int x0 = std::min(qw_, groups * band / bands * 16), x1 = std::min(qw_, groups * (band + 1) / bands * 16);
         if (x1 <= x0) return;
-        int zeroRows = 0;
-        const float* result = BlurColumnBand(bright_.data(), stride, x0 * 3, x1 * 3, r, zeroRows);
-        const int bw = (x1 - x0) * 3;
         uint32_t found = 0;
-        // Rows of +0 pack to nothing.
-        for (int y = 0; y < zeroRows; ++y)
-            std::fill(packed_.data() + size_t(y) * qw_ + x0, packed_.data() + size_t(y) * qw_ + x1, 0u);
-        for (int y = zeroRows; y < qh_; ++y) {
-            const float* in = result + size_t(y) * bw;
+        BlurColumnBand(bright_.data(), stride, x0 * 3, x1 * 3, r, [&](int y, const float* in) {
             uint32_t* out = packed_.data() + size_t(y) * qw_ + x0;
+            // Rows of +0 pack to nothing.
+            if (!in) {
+                std::fill(out, out + (x1 - x0), 0u);
+                return;
+            }
             int x = 0;
 #if defined(NEMBRA_POST_AVX2)
             if (CpuHasAvx2()) x = PackRowAvx2(in, out, x1 - x0, gain, found);
@@ -693,7 +798,7 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
 #endif
                 found |= out[x];
             }
-        }
+        });
         if (found) any = true;
     });
     if (any) AddPacked(frame);
@@ -774,9 +879,10 @@ void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx,
 }
 
 void PostProcessor::Apply(Canvas& frame, const PostEffects& fx) {
+    if (!BloomOnly(fx)) bandsFrame_ = nullptr;
     const bool blur = fx.Blur() && fx.BlurAmount() > 0;
     const bool bloom = fx.Bloom() && fx.BloomAmount() > 0;
-    if (bloom && !blur) {
+    if (BloomOnly(fx)) {
         ApplyBloom(frame, fx);
     } else if (blur || bloom) {
         Downsample(frame);

@@ -16,6 +16,15 @@ class PostProcessor {
 public:
     void Apply(Canvas& frame, const PostEffects& effects);
 
+    // A frame drawn band by band can give the bloom each band as soon as it is drawn, while
+    // its pixels are still in the drawing core's cache. BeginBands before the bands are
+    // drawn says whether the effects have use for them; BandDrawn (from any thread, each
+    // band once, bands apart) takes the bright part of the frame rows [rowBegin, rowEnd)
+    // (top first); the next Apply on that frame does the rest. Nothing may draw on the
+    // frame between the bands and Apply.
+    bool BeginBands(const Canvas& frame, const PostEffects& effects);
+    void BandDrawn(const Canvas& frame, const PostEffects& effects, int rowBegin, int rowEnd);
+
 private:
     void Downsample(const Canvas& frame);
     void DownsampleRows(const Canvas& frame, int qyBegin, int qyEnd);
@@ -23,13 +32,15 @@ private:
     // Downsample and Threshold at once, straight into bright_.
     void DownsampleBright(const Canvas& frame, const PostEffects& effects, int qyBegin, int qyEnd);
     void ApplyBloom(Canvas& frame, const PostEffects& effects);
+    // Sizes the quarter buffers for the frame; returns the bloom's blur radius.
+    int BeginBloom(const Canvas& frame, const PostEffects& effects);
     static int BlurRadius(float radius);
     void BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) const;
     void BlurColumnsDown(std::vector<float>& buf, int r);
-    // Floats [e0, e1) of every quarter row, blurred down the columns into a buffer of the
-    // calling thread (rows e1 - e0 floats apart); zeroRows tells how many of its first rows
-    // are all +0.
-    const float* BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, int& zeroRows) const;
+    // Floats [e0, e1) of every quarter row (rows `stride` floats apart), blurred down the
+    // columns; emit(y, row) gets the rows top to bottom, row null where all +0.
+    template <class Emit>
+    void BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, Emit&& emit) const;
     void BlurQuarter(std::vector<float>& buf, float radius);
     void UpsampleReplace(Canvas& frame, const std::vector<float>& src);
     void UpsampleAdd(Canvas& frame, const std::vector<float>& src, const float gain[3]);
@@ -37,7 +48,11 @@ private:
     void AddPacked(Canvas& frame);
     void ApplyLut(Canvas& frame, const PostEffects& effects);
 
-    int qw_ = 0, qh_ = 0;               // quarter size
+    int qw_ = 0, qh_ = 0;  // quarter size
+    // Quarter rows whose bright part BandDrawn has made (1), for the frame below.
+    std::vector<uint8_t> rowsDone_;
+    const uint32_t* bandsFrame_ = nullptr;
+    int bandsWidth_ = 0, bandsHeight_ = 0;
     std::vector<float> quarter_;        // rgb, premultiplied
     std::vector<float> bright_;         // rgb
     std::vector<uint32_t> packed_;      // packed quarter image for upsampling

@@ -97,6 +97,8 @@ void RenderSystem::DrawFrame() {
         // its own thread and canvas over the same pixels; the others draw in between, on
         // the whole frame. Every pixel sees the same draws in the same order either way.
         const int bands = ParallelFor::RowBands(frame.Height());
+        PostEffects* fx = camera->gameObject().GetComponent<PostEffects>();
+        if (fx && !fx->IsActiveAndEnabled()) fx = nullptr;
         // Frame rows (top first in memory) of a band whose clip starts at y0.
         auto clearBand = [&](int y0, int y1) {
             Canvas view(frame.Pixels() + size_t(frame.Height() - y1) * frame.Width(), frame.Width(), y1 - y0);
@@ -126,6 +128,8 @@ void RenderSystem::DrawFrame() {
             while (end < order.size() && order[end]->DrawsInParallel()) ++end;
             const bool clearFirst = !cleared;
             cleared = true;
+            // The last renderers hand each band, once drawn, to the post effects.
+            const bool handOver = end == order.size() && fx && post_.BeginBands(frame, *fx);
             // The rows each renderer can reach, found once: a band it cannot reach leaves it
             // out. Every renderer sets its own blend mode before it draws, so leaving one
             // out changes nothing for those after it.
@@ -144,13 +148,13 @@ void RenderSystem::DrawFrame() {
                 view.SetClip({0, y0, frame.Width(), y1 - y0});
                 for (size_t k = i; k < end; ++k)
                     if (rows_[k - i].y1 > y0 && rows_[k - i].y0 < y1) order[k]->Draw(view);
+                if (handOver) post_.BandDrawn(frame, *fx, frame.Height() - y1, frame.Height() - y0);
             });
             i = end;
         }
         frame.SetBlendMode(BlendMode::Alpha);
         frame.ResetClip();
-        if (PostEffects* fx = camera->gameObject().GetComponent<PostEffects>(); fx && fx->IsActiveAndEnabled())
-            post_.Apply(frame, *fx);
+        if (fx) post_.Apply(frame, *fx);
     } else {
         frame.Clear(Color::Black());
     }

@@ -10,6 +10,7 @@
 #include "engine/video/Material.h"
 #include "engine/video/ParallelFor.h"
 #include "engine/video/PostEffects.h"
+#include "engine/video/PostProcessor.h"
 #include "engine/video/RenderSystem.h"
 #include "engine/video/RingRenderer.h"
 #include "engine/video/ScreenSpaceDrawer.h"
@@ -523,6 +524,42 @@ TEST_F(RenderTest, OneThreadAndEveryThreadDrawTheSameFrame) {
         for (int i = 0; i < 108 * 192; ++i) ASSERT_EQ(every.Pixels()[i], one[size_t(i)]) << i << " blur " << blur;
     }
     ScreenSpaceDrawer::Unregister(&overlay);
+}
+
+TEST_F(RenderTest, TheBloomTakenFromEachBandAsItIsDrawnIsTheBloomOfTheFinishedFrame) {
+    for (int i = 0; i < 12; ++i) {
+        auto* r = AddSprite({-2.0f + 0.35f * i, -4.0f + 0.7f * i}, {1, 1 - i / 12.0f, 0.5f, 0.8f}, i % 3,
+                            Sprite::Glow(48, 0.3f, 16));
+        r->transform().SetLocalScale({1.5f + 0.2f * i, 1.5f, 1});
+    }
+    auto* fx = camera->gameObject().AddComponent<PostEffects>();
+    fx->SetBloomThreshold(0.4f);
+    fx->SetBloomSoftness(0.2f);
+    // 196 rows draw in three bands whose edges fall between the two rows of a quarter
+    // pixel, 192 rows in bands that do not split any.
+    for (const int rows : {192, 196}) {
+        HeadlessVideoSystem frameVideo{108, rows};
+        RenderSystem frameRender{frameVideo};
+        for (const int threads : {0, 1}) {
+            ParallelFor::SetThreadLimit(threads);
+            fx->SetBloom(true);
+            frameRender.DrawFrame();
+            const Canvas& frame = frameVideo.Frame();
+            const std::vector<uint32_t> banded(frame.Pixels(), frame.Pixels() + 108 * rows);
+            fx->SetBloom(false);
+            frameRender.DrawFrame();
+            fx->SetBloom(true);
+            PostProcessor whole;
+            whole.Apply(frameVideo.Frame(), *fx);
+            int brighter = 0;
+            for (int i = 0; i < 108 * rows; ++i) {
+                ASSERT_EQ(frame.Pixels()[i], banded[size_t(i)]) << i << " rows " << rows << " threads " << threads;
+                brighter += banded[size_t(i)] != 0xFF000000u;
+            }
+            EXPECT_GT(brighter, 1000);
+        }
+    }
+    ParallelFor::SetThreadLimit(0);
 }
 
 TEST_F(RenderTest, TheRowsARendererReportsHoldEveryPixelItDraws) {
