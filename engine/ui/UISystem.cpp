@@ -264,14 +264,18 @@ void UISystem::DrawCanvases(Canvas& canvas, const Affine2& screenToFrame) {
     };
     // Drawn in bands of rows on the drawing threads, each band with its own canvas; every
     // pixel sees the same draws in the same order as on one thread.
-    const int bands = ParallelFor::RowBands(canvas.Height());
+    // Bands of 16 rows rather than the world's: the elements gather in a few places (a
+    // banner, a panel, a bar) and one of them must still spread over the threads. Band 0
+    // holds the top rows, as in the world's drawing.
+    const int bands = std::max(ParallelFor::RowBands(canvas.Height()), canvas.Height() / 16);
     if (bands == 1 || ParallelFor::ThreadCount() == 1 || ParallelFor::InsideRun()) {
         drawRows(canvas, outer.y, outer.YMax());
         return;
     }
     ParallelFor::Run(bands, [&](int band) {
-        const int y0 = std::max(outer.y, canvas.Height() * band / bands);
-        const int y1 = std::min(outer.YMax(), canvas.Height() * (band + 1) / bands);
+        const int b = bands - 1 - band;
+        const int y0 = std::max(outer.y, canvas.Height() * b / bands);
+        const int y1 = std::min(outer.YMax(), canvas.Height() * (b + 1) / bands);
         if (y0 >= y1) return;
         Canvas view(canvas.Pixels(), canvas.Width(), canvas.Height());
         drawRows(view, y0, y1);

@@ -1,6 +1,7 @@
 #include "engine/video/ParallelFor.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -23,6 +24,7 @@ inline void Pause() {
 #endif
 }
 constexpr int kSpins = 256;
+constexpr int kMaxThreads = 8;
 
 // Set on the workers for good and on a caller while its Run lasts.
 thread_local bool insideRun = false;
@@ -32,8 +34,9 @@ public:
     Pool() {
         int n = static_cast<int>(std::thread::hardware_concurrency());
         if (const char* cap = std::getenv("NEMBRA_RENDER_THREADS")) n = std::atoi(cap);
-        n = std::clamp(n, 1, 8);
-        for (int i = 1; i < n; ++i) workers_.emplace_back([this] { Loop(); });
+        n = std::clamp(n, 1, kMaxThreads);
+        workers_.reserve(size_t(n));
+        for (int i = 1; i < n; ++i) workers_.emplace_back([this, i] { Loop(i); });
     }
     ~Pool() {
         {
@@ -66,14 +69,18 @@ public:
             std::unique_lock<std::mutex> lock(mutex_);
             done_.wait(lock, [&] { return active_.load() == 0; });
             work_.store(&work);
-            count_.store(count);
-            next_.store(0);
+            // Each thread's own share, in order: the caller the first, worker k the k+1-th.
+            const int slots = static_cast<int>(workers_.size()) + 1;
+            for (int t = 0; t < slots; ++t) {
+                shares_[size_t(t)].next.store(count * t / slots);
+                shares_[size_t(t)].end = count * (t + 1) / slots;
+            }
             pending_.store(count);
             ++batch_;
             published_.store(batch_);
         }
         wake_.notify_all();
-        Drain();
+        Drain(0);
         // Every worker leaves the batch before the next one can start.
         auto finished = [&] { return pending_.load() == 0 && active_.load() == 0; };
         for (int i = 0; i < kSpins && !finished(); ++i) Pause();
@@ -82,18 +89,23 @@ public:
     }
 
 private:
-    void Drain() {
-        for (;;) {
-            const int i = next_.fetch_add(1);
-            if (i >= count_.load()) return;
-            (*work_.load())(i);
-            if (pending_.fetch_sub(1) == 1) {
-                std::lock_guard<std::mutex> lock(mutex_);
-                done_.notify_all();
+    // Does the pieces of this thread's share, then helps with the others' in turn.
+    void Drain(int slot) {
+        const int slots = static_cast<int>(workers_.size()) + 1;
+        for (int k = 0; k < slots; ++k) {
+            Share& share = shares_[size_t((slot + k) % slots)];
+            for (;;) {
+                const int i = share.next.fetch_add(1);
+                if (i >= share.end) break;
+                (*work_.load())(i);
+                if (pending_.fetch_sub(1) == 1) {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    done_.notify_all();
+                }
             }
         }
     }
-    void Loop() {
+    void Loop(int slot) {
         insideRun = true;
         uint64_t seen = 0;
         for (;;) {
@@ -105,7 +117,7 @@ private:
                 seen = batch_;
                 active_.fetch_add(1);
             }
-            Drain();
+            Drain(slot);
             if (active_.fetch_sub(1) == 1) {
                 std::lock_guard<std::mutex> lock(mutex_);
                 done_.notify_all();
@@ -117,10 +129,16 @@ private:
     std::mutex mutex_, runMutex_;
     std::condition_variable wake_, done_;
     std::atomic<const std::function<void(int)>*> work_{nullptr};
-    std::atomic<int> count_{0};
-    std::atomic<int> pending_{0};  // pieces of the batch not yet done
-    std::atomic<int> active_{0};   // workers inside the current batch
-    std::atomic<int> next_{0};
+    // A thread's share of a batch: pieces [next, end) not yet taken. A thread keeps the same
+    // share of the rows batch after batch, so the pixels it drew are still in its core's
+    // cache when it comes back to them.
+    struct Share {
+        alignas(64) std::atomic<int> next{0};
+        int end = 0;
+    };
+    std::array<Share, kMaxThreads> shares_;
+    std::atomic<int> pending_{0};         // pieces of the batch not yet done
+    std::atomic<int> active_{0};          // workers inside the current batch
     uint64_t batch_ = 0;                  // guarded by mutex_
     std::atomic<uint64_t> published_{0};  // batch_, for the workers' spin
     bool stop_ = false;

@@ -3,6 +3,11 @@
 // and returns when all are done. The frame is drawn in horizontal bands this way. The
 // environment variable NEMBRA_RENDER_THREADS caps the threads used (1: no workers). A Run
 // called from inside another one's work runs its pieces there, one after the other.
+//
+// Each thread starts on its own share of the pieces, in order (the caller on the first
+// share), then helps with what is left of the others'. Bands of rows are numbered from the
+// top of the frame everywhere, so a thread comes back to the rows it drew, still in its
+// core's cache, batch after batch.
 #include <functional>
 
 namespace engine {

@@ -372,19 +372,20 @@ void PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1,
     int zeroRows = 0;
     while (zeroRows < rows && AllZero(source(zeroRows), size_t(bw))) ++zeroRows;
     // The three passes run together, a row at a time: each pass's rows reach the next
-    // through a ring of the 2r + 2 rows the next one's window spans, so the band is read
+    // through a ring of the 2r + 2 rows the next one's window spans (rounded up to a power
+    // of two), so the band is read
     // once and the passes work in the core's cache. Every column gets exactly the sums of
     // three passes run one after the other.
     thread_local DownPass pass[3];
     thread_local std::vector<float> ring1, ring2, last;
-    const int ringRows = 2 * r + 2;
+    const int ringRows = static_cast<int>(std::bit_ceil(static_cast<unsigned>(2 * r + 2)));
     ring1.resize(size_t(ringRows) * bw);
     ring2.resize(ring1.size());
     last.resize(size_t(bw));
     pass[0].Begin(rows, bw, r, zeroRows);
     pass[1].Begin(rows, bw, r, pass[0].ZeroRows());
     pass[2].Begin(rows, bw, r, pass[1].ZeroRows());
-    auto slot = [&](std::vector<float>& ring, int y) { return ring.data() + size_t(y % ringRows) * bw; };
+    auto slot = [&](std::vector<float>& ring, int y) { return ring.data() + size_t(y & (ringRows - 1)) * bw; };
     auto first = [&](int upTo) {
         while (pass[0].Next() <= upTo) pass[0].Make(slot(ring1, pass[0].Next()), source);
     };
@@ -598,20 +599,31 @@ void PostProcessor::UpsampleReplace(Canvas& frame, const std::vector<float>& src
 }
 
 void PostProcessor::UpsampleAdd(Canvas& frame, const std::vector<float>& src, const float gain[3]) {
-    packed_.resize(size_t(qw_) * qh_);
+    packedStride_ = qw_;
+    uint32_t* packed = Packed();
     std::atomic<bool> any{false};
     ForChunks(qh_, [&](int begin, int end) {
         bool found = false;
         for (size_t i = size_t(begin) * qw_; i < size_t(end) * qw_; ++i) {
-            packed_[i] = PackRgb(src.data() + i * 3, gain) & 0x00FFFFFFu;
-            found = found || packed_[i] != 0;
+            packed[i] = PackRgb(src.data() + i * 3, gain) & 0x00FFFFFFu;
+            found = found || packed[i] != 0;
         }
         if (found) any = true;
     });
     if (any) AddPacked(frame);
 }
 
+uint32_t* PostProcessor::Packed() {
+    // Rows of packedStride_ pixels from a cache line's start on.
+    constexpr size_t kLine = 16;  // pixels
+    packed_.resize(size_t(packedStride_) * qh_ + kLine);
+    const auto at = reinterpret_cast<uintptr_t>(packed_.data());
+    packedOffset_ = ((kLine * 4 - at % (kLine * 4)) % (kLine * 4)) / 4;
+    return packed_.data() + packedOffset_;
+}
+
 void PostProcessor::AddPacked(Canvas& frame) {
+    const uint32_t* packed = packed_.data() + packedOffset_;
     uint32_t* px = frame.Pixels();
     const int w = frame.Width(), h = frame.Height(), qw = qw_, qh = qh_;
     // Quarter pixel q has its centre at frame x = 4q + 2, so the frame pixels 4q+2 .. 4q+5
@@ -624,8 +636,8 @@ void PostProcessor::AddPacked(Canvas& frame) {
             const int qy0 = std::clamp(static_cast<int>(std::floor(fy)), 0, qh - 1);
             const int qy1 = std::min(qh - 1, qy0 + 1);
             const uint32_t wy = static_cast<uint32_t>(std::clamp(fy - qy0, 0.0f, 1.0f) * 256.0f);
-            const uint32_t* a = packed_.data() + size_t(qy0) * qw;
-            const uint32_t* b = packed_.data() + size_t(qy1) * qw;
+            const uint32_t* a = packed + size_t(qy0) * packedStride_;
+            const uint32_t* b = packed + size_t(qy1) * packedStride_;
             if (!LerpRows(a, b, wy, mix.data(), qw)) continue;
             uint32_t* row = px + size_t(y) * w;
             auto add = [&](int x, uint32_t s) {
@@ -770,7 +782,10 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
     const __m128 gainBgr = _mm_setr_ps(gain[2], gain[1], gain[0], 0.0f);
 #endif
     // Per band of columns: blur down the columns and pack the result for adding.
-    packed_.resize(size_t(qw_) * qh_);
+    // Rows a whole number of cache lines long, so that the bands below never write to one
+    // line together.
+    packedStride_ = (qw_ + 15) / 16 * 16;
+    uint32_t* packed = Packed();
     std::atomic<bool> any{false};
     const int stride = qw_ * 3;
     const int groups = (qw_ + 15) / 16;  // 16 quarter pixels: three cache lines of floats
@@ -780,7 +795,7 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
         if (x1 <= x0) return;
         uint32_t found = 0;
         BlurColumnBand(bright_.data(), stride, x0 * 3, x1 * 3, r, [&](int y, const float* in) {
-            uint32_t* out = packed_.data() + size_t(y) * qw_ + x0;
+            uint32_t* out = packed + size_t(y) * packedStride_ + x0;
             // Rows of +0 pack to nothing.
             if (!in) {
                 std::fill(out, out + (x1 - x0), 0u);

@@ -53,9 +53,13 @@ private:
     std::vector<uint8_t> rowsDone_;
     const uint32_t* bandsFrame_ = nullptr;
     int bandsWidth_ = 0, bandsHeight_ = 0;
-    std::vector<float> quarter_;        // rgb, premultiplied
-    std::vector<float> bright_;         // rgb
-    std::vector<uint32_t> packed_;      // packed quarter image for upsampling
+    std::vector<float> quarter_;    // rgb, premultiplied
+    std::vector<float> bright_;     // rgb
+    std::vector<uint32_t> packed_;  // packed quarter image for upsampling
+    int packedStride_ = 0;          // pixels from one row of packed_ to the next
+    size_t packedOffset_ = 0;       // pixels before its first row (which starts a cache line)
+    // Sizes packed_ for qh_ rows of packedStride_ pixels; returns its first row.
+    uint32_t* Packed();
     const Image* lutSource_ = nullptr;  // tables below are made from this
     float lutAmount_ = -1;
     std::array<std::array<uint8_t, 256>, 3> lutTables_{};

@@ -96,6 +96,8 @@ void RenderSystem::DrawFrame() {
         // Runs of renderers that may draw in parallel are drawn band by band, each band on
         // its own thread and canvas over the same pixels; the others draw in between, on
         // the whole frame. Every pixel sees the same draws in the same order either way.
+        // Band 0 holds the frame's top rows (clip rows count from the bottom), as in the post
+        // effects and the interface, so that a thread comes back to the rows it drew.
         const int bands = ParallelFor::RowBands(frame.Height());
         PostEffects* fx = camera->gameObject().GetComponent<PostEffects>();
         if (fx && !fx->IsActiveAndEnabled()) fx = nullptr;
@@ -110,7 +112,8 @@ void RenderSystem::DrawFrame() {
         bool cleared = !order.empty() && order[0]->CoversCanvas(frame);
         if (!cleared && (order.empty() || !order[0]->DrawsInParallel() || bands == 1)) {
             ParallelFor::Run(bands, [&](int band) {
-                clearBand(frame.Height() * band / bands, frame.Height() * (band + 1) / bands);
+                const int b = bands - 1 - band;
+                clearBand(frame.Height() * b / bands, frame.Height() * (b + 1) / bands);
             });
             cleared = true;
         }
@@ -141,7 +144,8 @@ void RenderSystem::DrawFrame() {
                     span = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
             }
             ParallelFor::Run(bands, [&](int band) {
-                const int y0 = frame.Height() * band / bands, y1 = frame.Height() * (band + 1) / bands;
+                const int b = bands - 1 - band;
+                const int y0 = frame.Height() * b / bands, y1 = frame.Height() * (b + 1) / bands;
                 if (clearFirst) clearBand(y0, y1);
                 Canvas view(frame.Pixels(), frame.Width(), frame.Height());
                 view.SetTransform(worldToFrame);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -16,6 +17,27 @@ TEST(ParallelFor, RunsEveryIndexExactlyOnceBatchAfterBatch) {
             ParallelFor::Run(count, [&](int i) { hits[static_cast<size_t>(i)].fetch_add(1); });
             for (int i = 0; i < count; ++i) ASSERT_EQ(hits[static_cast<size_t>(i)].load(), 1) << count << " " << i;
         }
+    }
+}
+
+TEST(ParallelFor, TheOtherThreadsTakeOverTheShareOfAThreadThatIsHeldUp) {
+    if (ParallelFor::ThreadCount() == 1) GTEST_SKIP() << "one drawing thread";
+    // Whichever piece starts first waits until every other piece is done: the rest of its
+    // thread's share must be taken over by the others.
+    const int count = 4 * ParallelFor::ThreadCount();
+    for (int batch = 0; batch < 5; ++batch) {
+        std::atomic<int> done{0}, started{0};
+        std::atomic<bool> tookOver{true};
+        ParallelFor::Run(count, [&](int) {
+            if (started.fetch_add(1) == 0) {
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (done.load() < count - 1 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+                if (done.load() < count - 1) tookOver = false;
+            }
+            done.fetch_add(1);
+        });
+        ASSERT_TRUE(tookOver.load()) << "batch " << batch;
+        ASSERT_EQ(done.load(), count);
     }
 }
 
