@@ -50,6 +50,7 @@ void Component::RunDestroy() {
     if (awoken_) OnDestroy();
     connections_.clear();
     destroyed_ = true;
+    ++Object::componentChanges_;
     EndLifetime();
 }
 

@@ -107,6 +107,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     raw->object_ = this;
     components_.push_back(std::move(c));
     idleComponents_ = 0;
+    ++componentChanges_;
     if (destroyed_ || (scene_ && scene_->IsBuilding()) || !ActiveInHierarchy()) return;
     raw->RunAwake();
     if (raw->enabled_ && !raw->destroyed_) raw->RunEnable();

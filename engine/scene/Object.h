@@ -105,6 +105,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Counts every component added or destroyed anywhere: what a component found on an
+    // object stays good for while it and Transform::ParentChanges stay the same.
+    static uint64_t ComponentChanges() { return componentChanges_; }
 
 private:
     friend class Scene;
@@ -134,6 +137,7 @@ private:
     mutable bool activeInHierarchy_ = true;
     mutable uint64_t activeAtSwitches_ = ~uint64_t{0}, activeAtParents_ = ~uint64_t{0};
     static inline uint64_t switches_ = 0;
+    static inline uint64_t componentChanges_ = 0;
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
     // Per-step calls (Component's idle bits) none of the components does anything in; a new

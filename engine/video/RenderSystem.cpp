@@ -60,7 +60,7 @@ std::vector<Renderer*> RenderSystem::SortedRenderers() {
         k.order = r->SortingOrder();
         k.index = r->CreationIndex();
         k.renderer = r;
-        const SortingGroup* group = r->gameObject().GetComponentInParent<SortingGroup>();
+        const SortingGroup* group = r->SortingGroupInParent();
         if (group && group->IsActiveAndEnabled()) {
             k.groupLayer = Renderer::SortingLayerIndex(group->SortingLayerName());
             k.groupOrder = group->SortingOrder();

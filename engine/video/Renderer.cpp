@@ -70,6 +70,16 @@ Color Renderer::MaterialTint() const {
     return Color::White();
 }
 
+const SortingGroup* Renderer::SortingGroupInParent() const {
+    const uint64_t components = Object::ComponentChanges(), parents = Transform::ParentChanges();
+    if (groupAtComponents_ != components || groupAtParents_ != parents) {
+        group_ = gameObject().GetComponentInParent<SortingGroup>();
+        groupAtComponents_ = components;
+        groupAtParents_ = parents;
+    }
+    return group_;
+}
+
 Affine2 Renderer::LocalToWorld() const {
     Affine2 m;
     for (const Transform* t = &transform(); t; t = t->Parent()) {

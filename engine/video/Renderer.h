@@ -17,6 +17,8 @@ namespace engine {
 
 class Material;
 
+class SortingGroup;
+
 class Renderer : public Component {
 public:
     Renderer();
@@ -46,6 +48,8 @@ public:
 
     // Order of creation, the last tie-break of sorting.
     uint64_t CreationIndex() const { return creationIndex_; }
+    // The nearest SortingGroup on this object or above it, or null.
+    const SortingGroup* SortingGroupInParent() const;
 
     // Draws in world units: the canvas maps world points to the frame.
     virtual void Draw(Canvas& canvas) = 0;
@@ -91,6 +95,10 @@ private:
     bool ownMaterial_ = false;
     std::vector<std::shared_ptr<Material>> extraMaterials_;  // materials after the first
     uint64_t creationIndex_;
+    // SortingGroupInParent as last looked up, good while no component came or went and no
+    // parent changed anywhere since.
+    mutable const SortingGroup* group_ = nullptr;
+    mutable uint64_t groupAtComponents_ = ~uint64_t{0}, groupAtParents_ = ~uint64_t{0};
 };
 
 // Makes the renderers on its object and below it sort together as one.

@@ -130,7 +130,7 @@ TEST_F(RenderTest, InactiveAndDisabledRenderersAreNotDrawn) {
     EXPECT_EQ(render.DrawnCount(), 0);
 }
 
-TEST_F(RenderTest, SortingGroupSortsItsChildrenTogether) {
+TEST_F(RenderTest, SortingGroupSortsItsChildrenTogetherWhileTheyAreUnderIt) {
     // Group at order 10 holds a child at order -5: it still draws above a loose sprite at 3.
     Object* group = Object::Create("group");
     group->AddComponent<SortingGroup>()->SetSortingOrder(10);
@@ -140,8 +140,23 @@ TEST_F(RenderTest, SortingGroupSortsItsChildrenTogether) {
     r->SetColor({0, 1, 1, 1});
     r->SetSortingOrder(-5);
     AddSprite({0, 0}, {1, 0, 0, 1}, 3);
+    const Color cyan(0, 1, 1, 1), red(1, 0, 0, 1);
     render.DrawFrame();
-    EXPECT_EQ(At({0, 0}), Color(0, 1, 1, 1));
+    EXPECT_EQ(At({0, 0}), cyan);
+    // The group counts for as long as the child is under it and the group is there.
+    child->transform().SetParent(nullptr);
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), red) << "child taken out of the group";
+    child->transform().SetParent(&group->transform());
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), cyan) << "child back in the group";
+    Object::Destroy(group->GetComponent<SortingGroup>());
+    Engine::RunFrames(1);
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), red) << "group destroyed";
+    group->AddComponent<SortingGroup>()->SetSortingOrder(10);
+    render.DrawFrame();
+    EXPECT_EQ(At({0, 0}), cyan) << "a new group added";
 }
 
 TEST_F(RenderTest, SpriteRotationScaleAndFlipFollowTheTransform) {
