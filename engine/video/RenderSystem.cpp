@@ -99,6 +99,12 @@ void RenderSystem::DrawFrame() {
         // Band 0 holds the frame's top rows (clip rows count from the bottom), as in the post
         // effects and the interface, so that a thread comes back to the rows it drew.
         const int bands = ParallelFor::RowBands(frame.Height());
+        // A band's clip rows [y0, y1).
+        auto bandClip = [&](int band, int& y0, int& y1) {
+            const int b = bands - 1 - band;
+            y0 = frame.Height() * b / bands;
+            y1 = frame.Height() * (b + 1) / bands;
+        };
         PostEffects* fx = camera->gameObject().GetComponent<PostEffects>();
         if (fx && !fx->IsActiveAndEnabled()) fx = nullptr;
         // Frame rows (top first in memory) of a band whose clip starts at y0.
@@ -112,8 +118,9 @@ void RenderSystem::DrawFrame() {
         bool cleared = !order.empty() && order[0]->CoversCanvas(frame);
         if (!cleared && (order.empty() || !order[0]->DrawsInParallel() || bands == 1)) {
             ParallelFor::Run(bands, [&](int band) {
-                const int b = bands - 1 - band;
-                clearBand(frame.Height() * b / bands, frame.Height() * (b + 1) / bands);
+                int y0, y1;
+                bandClip(band, y0, y1);
+                clearBand(y0, y1);
             });
             cleared = true;
         }
@@ -144,8 +151,8 @@ void RenderSystem::DrawFrame() {
                     span = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
             }
             ParallelFor::Run(bands, [&](int band) {
-                const int b = bands - 1 - band;
-                const int y0 = frame.Height() * b / bands, y1 = frame.Height() * (b + 1) / bands;
+                int y0, y1;
+                bandClip(band, y0, y1);
                 if (clearFirst) clearBand(y0, y1);
                 Canvas view(frame.Pixels(), frame.Width(), frame.Height());
                 view.SetTransform(worldToFrame);

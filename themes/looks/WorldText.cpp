@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
@@ -12,6 +14,44 @@
 #include "engine/video/Material.h"
 
 namespace ProjectNembra {
+// Glyph images made lately, shared by every WorldText: the satellites' letters pass from one
+// satellite to the next as they turn, and each letter is drawn once, not once a handover.
+class RecentTexts {
+public:
+    static constexpr size_t kKept = 32;
+    using Key = WorldText::GlyphKey;
+
+    const engine::RenderedText* Find(const Key& key) {
+        for (Entry& e : entries_)
+            if (e.key == key) {
+                e.used = ++clock_;
+                return &e.text;
+            }
+        return nullptr;
+    }
+    void Keep(const Key& key, const engine::RenderedText& text) {
+        if (entries_.size() >= kKept)
+            entries_.erase(std::min_element(entries_.begin(), entries_.end(),
+                                            [](const Entry& a, const Entry& b) { return a.used < b.used; }));
+        entries_.push_back({key, text, ++clock_});
+    }
+
+private:
+    struct Entry {
+        Key key;
+        engine::RenderedText text;
+        uint64_t used;
+    };
+    std::vector<Entry> entries_;
+    uint64_t clock_ = 0;
+};
+
+namespace {
+RecentTexts& Recent() {
+    static RecentTexts recent;
+    return recent;
+}
+}  // namespace
 
 void WorldText::Prepare(const engine::Canvas& canvas) {
     shows_ = false;
@@ -47,9 +87,15 @@ void WorldText::Prepare(const engine::Canvas& canvas) {
             float(pixels) * 0.25f;
     }
 
-    const std::string key = text_ + '\x1f' + std::to_string(pixels) + '\x1f' + std::to_string(outline.width) + '\x1f' +
-                            std::to_string(underlayOn) + std::to_string(underlay.offset.x) +
-                            std::to_string(underlay.offset.y) + std::to_string(underlay.softness);
+    const GlyphKey key{text_,     pixels, outline.width, underlay.offset.x, underlay.offset.y, underlay.softness,
+                       underlayOn};
+    if (key != cachedKey_ || !cached_.ink) {
+        if (const engine::RenderedText* made = Recent().Find(key); made && made->ink) {
+            cached_ = *made;
+            cachedKey_ = key;
+            cachedPixels_ = pixels;
+        }
+    }
     if (key != cachedKey_ || !cached_.ink) {
         const auto runs = engine::RichText::Parse(text_, false);
         engine::TextLayoutSettings settings;
@@ -67,6 +113,7 @@ void WorldText::Prepare(const engine::Canvas& canvas) {
         // The box's centre sits on the object; keep its size to place the layers.
         cached_.width = boxW;
         cached_.height = boxH;
+        if (cached_.ink) Recent().Keep(key, cached_);
     }
 
     shows_ = true;

@@ -38,6 +38,7 @@ public:
     bool FrameRows(const engine::Canvas& canvas, int& y0, int& y1) const override;
 
 private:
+    friend class RecentTexts;
     // Where a layer of the glyph images goes: the unit square to world units.
     engine::Affine2 LayerQuad(const engine::Image& image) const;
 
@@ -45,7 +46,15 @@ private:
     engine::Color color_ = engine::Color::White();
     float size_ = 0.6f;
 
-    std::string cachedKey_;
+    // What the glyph images were made from.
+    struct GlyphKey {
+        std::string text;
+        int pixels = 0;
+        float outlineWidth = 0, offsetX = 0, offsetY = 0, softness = 0;
+        bool underlay = false;
+        bool operator==(const GlyphKey&) const = default;
+    };
+    GlyphKey cachedKey_;
     engine::RenderedText cached_;
     int cachedPixels_ = 0;
     // What Prepare found for this frame: whether to draw, and the effects' colours.

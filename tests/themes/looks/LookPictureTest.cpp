@@ -114,4 +114,38 @@ TEST_F(LookPictureTest, ASatelliteLetterIsDrawnOnceShown) {
     EXPECT_GT(lit(), 100);
 }
 
+TEST_F(LookPictureTest, LettersPassedBetweenTextsShowTheLetterEachHoldsNow) {
+    if (!engine::Font::Get(engine::FontStyle::Normal, 32)) GTEST_SKIP() << "no system font";
+    auto make = [](float x, const char* letter) {
+        engine::Object* o = engine::Object::Create("Letter");
+        o->transform().SetPosition({x, 0});
+        auto* text = o->AddComponent<WorldText>();
+        text->SetText(letter);
+        text->SetSize(1.2f);
+        return text;
+    };
+    WorldText* left = make(-1, "W");
+    WorldText* right = make(1, "I");
+    // Lit pixels in the columns [x0, x1) of the frame's middle rows.
+    const auto lit = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 50; y < 150; ++y)
+            for (int x = x0; x < x1; ++x) n += video->Frame().GetPixel(x, y).r > 0.5f;
+        return n;
+    };
+    render->DrawFrame();
+    const int w = lit(0, 100), i = lit(100, 200);
+    ASSERT_GT(w, i);
+    ASSERT_GT(i, 0);
+    for (int pass = 0; pass < 4; ++pass) {
+        const std::string was = left->GetText();
+        left->SetText(right->GetText());
+        right->SetText(was);
+        render->DrawFrame();
+        const bool swapped = pass % 2 == 0;
+        EXPECT_EQ(lit(0, 100), swapped ? i : w) << "pass " << pass;
+        EXPECT_EQ(lit(100, 200), swapped ? w : i) << "pass " << pass;
+    }
+}
+
 }  // namespace
