@@ -203,20 +203,10 @@ void UISystem::ProcessInput() {
     }
 }
 
-void UISystem::DrawCanvases(Canvas& canvas, const Affine2& screenToFrame) {
+void UISystem::Collect(Canvas& canvas, const Affine2& screenToFrame, std::vector<Item>& items) {
     CanvasStateScope keep(canvas);
     const RectInt outer = canvas.Clip();
-    // Every element to draw with its place and clip, each prepared (glyphs laid out and
-    // rasterised, images made) here, before any is drawn.
-    struct Item {
-        UIGraphic* graphic;
-        Affine2 toFrame;
-        Rect rect;
-        float alpha, pixelScale;
-        RectInt clip;
-        int y0, y1;  // frame rows it can reach
-    };
-    std::vector<Item> items;
+    items.clear();
     for (UICanvas* c : Canvases()) {
         const float scale = c->ScaleFactor();
         const Affine2 canvasToFrame = screenToFrame * Affine2::Scale({scale, scale});
@@ -248,28 +238,37 @@ void UISystem::DrawCanvases(Canvas& canvas, const Affine2& screenToFrame) {
             if (item.y0 < item.y1) items.push_back(item);
         }
     }
+}
+
+void UISystem::DrawItems(Canvas& target, const std::vector<Item>& items, int y0, int y1) {
+    CanvasStateScope keep(target);
+    for (const Item& item : items) {
+        if (item.y1 <= y0 || item.y0 >= y1) continue;
+        const RectInt clip = item.clip.Intersect({item.clip.x, y0, item.clip.width, y1 - y0});
+        if (clip.Empty()) continue;
+        target.SetClip(clip);
+        target.SetTransform(item.toFrame);
+        target.SetBlendMode(BlendMode::Alpha);
+        UIDrawContext context{target, item.toFrame, item.rect, item.alpha, item.pixelScale};
+        item.graphic->Draw(context);
+    }
+}
+
+void UISystem::DrawCanvases(Canvas& canvas, const Affine2& screenToFrame) {
+    // Every element to draw with its place and clip, each prepared (glyphs laid out and
+    // rasterised, images made) here, before any is drawn.
+    std::vector<Item> items;
+    Collect(canvas, screenToFrame, items);
     if (items.empty()) return;
-    // Draws the items on a canvas over the frame's pixels, within rows [y0, y1).
-    auto drawRows = [&](Canvas& target, int y0, int y1) {
-        for (const Item& item : items) {
-            if (item.y1 <= y0 || item.y0 >= y1) continue;
-            const RectInt clip = item.clip.Intersect({item.clip.x, y0, item.clip.width, y1 - y0});
-            if (clip.Empty()) continue;
-            target.SetClip(clip);
-            target.SetTransform(item.toFrame);
-            target.SetBlendMode(BlendMode::Alpha);
-            UIDrawContext context{target, item.toFrame, item.rect, item.alpha, item.pixelScale};
-            item.graphic->Draw(context);
-        }
-    };
+    const RectInt outer = canvas.Clip();
     // Drawn in bands of rows on the drawing threads, each band with its own canvas; every
-    // pixel sees the same draws in the same order as on one thread.
-    // Bands of 16 rows rather than the world's: the elements gather in a few places (a
-    // banner, a panel, a bar) and one of them must still spread over the threads. Band 0
-    // holds the top rows, as in the world's drawing.
+    // pixel sees the same draws in the same order as on one thread. Bands of 16 rows rather
+    // than the world's: the elements gather in a few places (a banner, a panel, a bar) and
+    // one of them must still spread over the threads. Band 0 holds the top rows, as in the
+    // world's drawing.
     const int bands = std::max(ParallelFor::RowBands(canvas.Height()), canvas.Height() / 16);
     if (bands == 1 || ParallelFor::ThreadCount() == 1 || ParallelFor::InsideRun()) {
-        drawRows(canvas, outer.y, outer.YMax());
+        DrawItems(canvas, items, outer.y, outer.YMax());
         return;
     }
     ParallelFor::Run(bands, [&](int band) {
@@ -278,7 +277,7 @@ void UISystem::DrawCanvases(Canvas& canvas, const Affine2& screenToFrame) {
         const int y1 = std::min(outer.YMax(), canvas.Height() * (b + 1) / bands);
         if (y0 >= y1) return;
         Canvas view(canvas.Pixels(), canvas.Width(), canvas.Height());
-        drawRows(view, y0, y1);
+        DrawItems(view, items, y0, y1);
     });
 }
 
@@ -287,6 +286,14 @@ void UISystem::DrawScreenSpace(Canvas& canvas) {
     const Affine2 screenToFrame = canvas.Transform();
     DrawCanvases(canvas, screenToFrame);
 }
+
+bool UISystem::PrepareScreenSpaceRows(Canvas& canvas) {
+    const Affine2 screenToFrame = canvas.Transform();
+    Collect(canvas, screenToFrame, prepared_);
+    return true;
+}
+
+void UISystem::DrawScreenSpaceRows(Canvas& canvas, int y0, int y1) { DrawItems(canvas, prepared_, y0, y1); }
 
 void UISystem::Reset() {
     S().presses.clear();

@@ -9,6 +9,7 @@
 
 #include "engine/platform/Math.h"
 #include "engine/video/Affine2.h"
+#include "engine/video/Rect.h"
 #include "engine/video/ScreenSpaceDrawer.h"
 
 namespace engine {
@@ -40,6 +41,26 @@ public:
 
     int ScreenSpaceOrder() const override { return kScreenSpaceOrder; }
     void DrawScreenSpace(Canvas& canvas) override;
+    bool PrepareScreenSpaceRows(Canvas& canvas) override;
+    void DrawScreenSpaceRows(Canvas& canvas, int y0, int y1) override;
+
+private:
+    // An element to draw, prepared, with its place and clip in frame pixels.
+    struct Item {
+        UIGraphic* graphic;
+        Affine2 toFrame;
+        Rect rect;
+        float alpha, pixelScale;
+        RectInt clip;
+        int y0, y1;  // frame rows it can reach
+    };
+    // Every element of the switched-on canvases, each prepared (glyphs laid out and
+    // rasterised, images made), in drawing order.
+    static void Collect(Canvas& canvas, const Affine2& screenToFrame, std::vector<Item>& items);
+    // Draws the items on a canvas over the frame's pixels, within rows [y0, y1).
+    static void DrawItems(Canvas& target, const std::vector<Item>& items, int y0, int y1);
+
+    std::vector<Item> prepared_;  // by PrepareScreenSpaceRows, for DrawScreenSpaceRows
 };
 
 }  // namespace engine

@@ -188,6 +188,29 @@ inline void DownRow(float* d, float* sm, const float* a, const float* b, int n, 
     }
 }
 
+#if defined(NEMBRA_POST_AVX2)
+// True when the eight quarter pixels from qx on are all dark: no channel's sum of the four
+// frame values behind it (see QuarterSse2) reaches `least`. Reads frame pixels 4 qx up to
+// 4 qx + 31 of both rows.
+__attribute__((target("avx2"))) bool DarkEightAvx2(const uint32_t* r0, const uint32_t* r1, int qx, int least) {
+    // Within each 128-bit lane (the four frame pixels of one quarter pixel): the channels of
+    // its middle two pixels side by side, which one multiply-add step sums.
+    const __m256i middle = _mm256_setr_epi8(4, 8, 5, 9, 6, 10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 8, 5, 9, 6,
+                                            10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i ones = _mm256_set1_epi8(1), below = _mm256_set1_epi16(static_cast<short>(least - 1));
+    __m256i any = _mm256_setzero_si256();
+    for (int j = 0; j < 8; j += 2) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + 4 * (qx + j)));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + 4 * (qx + j)));
+        // Blue, green and red sums (at most 1020) and zeros.
+        const __m256i sums = _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_shuffle_epi8(a, middle), ones),
+                                              _mm256_maddubs_epi16(_mm256_shuffle_epi8(b, middle), ones));
+        any = _mm256_or_si256(any, _mm256_cmpgt_epi16(sums, below));
+    }
+    return _mm256_testz_si256(any, any) != 0;
+}
+#endif
+
 // The same running-sum box blur as BoxPass, down n columns of `rows` rows, all columns of
 // a row at once and one row at a time: each column sees exactly the sums BoxPass would
 // make, in the same order; the ends repeat the first and the last row.
@@ -623,12 +646,16 @@ uint32_t* PostProcessor::Packed() {
 }
 
 void PostProcessor::AddPacked(Canvas& frame) {
+    ForChunks(frame.Height(), [&](int yBegin, int yEnd) { AddPackedRows(frame, yBegin, yEnd); });
+}
+
+void PostProcessor::AddPackedRows(Canvas& frame, int yBegin, int yEnd) const {
     const uint32_t* packed = packed_.data() + packedOffset_;
     uint32_t* px = frame.Pixels();
-    const int w = frame.Width(), h = frame.Height(), qw = qw_, qh = qh_;
+    const int w = frame.Width(), qw = qw_, qh = qh_;
     // Quarter pixel q has its centre at frame x = 4q + 2, so the frame pixels 4q+2 .. 4q+5
     // lie between q and q + 1 at the fixed weights 1/8, 3/8, 5/8 and 7/8.
-    ForChunks(h, [&](int yBegin, int yEnd) {
+    {
         thread_local std::vector<uint32_t> mix;
         mix.resize(static_cast<size_t>(qw));
         for (int y = yBegin; y < yEnd; ++y) {
@@ -667,12 +694,17 @@ void PostProcessor::AddPacked(Canvas& frame) {
             }
             for (int x = 4 * (qw - 1) + 2; x < w; ++x) add(x, mix[qw - 1]);
         }
-    });
+    }
 }
 
 void PostProcessor::ApplyLut(Canvas& frame, const PostEffects& fx) {
+    if (!PrepareLut(fx)) return;
+    ForChunks(frame.Height(), [&](int begin, int end) { LutRows(frame, begin, end); });
+}
+
+bool PostProcessor::PrepareLut(const PostEffects& fx) {
     const Image* lut = fx.SourceLut().get();
-    if (!lut || fx.LutAmount() <= 0) return;
+    if (!lut || fx.LutAmount() <= 0) return false;
     if (lut != lutSource_ || fx.LutAmount() != lutAmount_) {
         // Per-channel tables from the strip's grey diagonal: input (v, v, v) -> output.
         const int size = std::max(2, lut->Height());
@@ -691,16 +723,18 @@ void PostProcessor::ApplyLut(Canvas& frame, const PostEffects& fx) {
         lutSource_ = lut;
         lutAmount_ = fx.LutAmount();
     }
+    return true;
+}
+
+void PostProcessor::LutRows(Canvas& frame, int begin, int end) const {
     uint32_t* px = frame.Pixels();
     const int w = frame.Width();
-    ForChunks(frame.Height(), [&](int begin, int end) {
-        for (size_t i = size_t(begin) * w; i < size_t(end) * w; ++i) {
-            const uint32_t p = px[i];
-            if ((p >> 24) != 255) continue;  // the tables are for opaque pixels
-            px[i] = (p & 0xFF000000u) | (uint32_t{lutTables_[0][(p >> 16) & 0xFF]} << 16) |
-                    (uint32_t{lutTables_[1][(p >> 8) & 0xFF]} << 8) | lutTables_[2][p & 0xFF];
-        }
-    });
+    for (size_t i = size_t(begin) * w; i < size_t(end) * w; ++i) {
+        const uint32_t p = px[i];
+        if ((p >> 24) != 255) continue;  // the tables are for opaque pixels
+        px[i] = (p & 0xFF000000u) | (uint32_t{lutTables_[0][(p >> 16) & 0xFF]} << 16) |
+                (uint32_t{lutTables_[1][(p >> 8) & 0xFF]} << 8) | lutTables_[2][p & 0xFF];
+    }
 }
 
 namespace {
@@ -748,6 +782,10 @@ void PostProcessor::BandDrawn(const Canvas& frame, const PostEffects& fx, int ro
 }
 
 void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
+    if (BloomBeforeAdding(frame, fx)) AddPacked(frame);
+}
+
+bool PostProcessor::BloomBeforeAdding(Canvas& frame, const PostEffects& fx) {
     const bool fromBands =
         bandsFrame_ == frame.Pixels() && bandsWidth_ == frame.Width() && bandsHeight_ == frame.Height();
     bandsFrame_ = nullptr;
@@ -816,7 +854,7 @@ void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
         });
         if (found) any = true;
     });
-    if (any) AddPacked(frame);
+    return any;
 }
 
 namespace {
@@ -842,9 +880,36 @@ void PostProcessor::Threshold(const PostEffects& fx, int rowBegin, int rowEnd) {
         BrightPart(&quarter_[i], &bright_[i], threshold, knee);
 }
 
+namespace {
+// The least sum of four channel values (0..1020, as QuarterSse2 adds them) whose quarter
+// pixel is not dark, found with the very float steps DownsampleBright takes; 0 when there is
+// none to find (every sum is bright, or the threshold is not a number).
+int LeastBrightSum(float threshold, float knee) {
+#if defined(__SSE2__)
+    const auto bright = [&](int sum) {
+        const __m128 v = _mm_mul_ps(_mm_cvtepi32_ps(_mm_set1_epi32(sum)), _mm_set1_ps(0.25f * kInv255));
+        const __m128 t = _mm_add_ps(_mm_sub_ps(v, _mm_set1_ps(threshold)), _mm_set1_ps(knee));
+        return (_mm_movemask_ps(_mm_cmpgt_ps(t, _mm_setzero_ps())) & 1) != 0;
+    };
+    if (bright(0) || !bright(1020)) return 0;
+    int lo = 0, hi = 1020;  // dark at lo, bright at hi
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        (bright(mid) ? hi : lo) = mid;
+    }
+    return hi;
+#else
+    (void)threshold;
+    (void)knee;
+    return 0;
+#endif
+}
+}  // namespace
+
 void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx, int qyBegin, int qyEnd) {
     const float threshold = fx.BloomThreshold();
     const float knee = Knee(fx);
+    const int darkBelow = LeastBrightSum(threshold, knee);
     const int w = frame.Width(), h = frame.Height();
     const uint32_t* px = frame.Pixels();
     for (int qy = qyBegin; qy < qyEnd; ++qy) {
@@ -858,8 +923,20 @@ void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx,
         // the knee; the same sums and the same float steps as Downsample and Threshold.
         const __m128 thr = _mm_set1_ps(threshold), kn = _mm_set1_ps(knee), twoKnee = _mm_set1_ps(2.0f * knee);
         const __m128 fourKnee = _mm_set1_ps(4.0f * knee), tiny = _mm_set1_ps(1e-4f), zeroF = _mm_setzero_ps();
+#if defined(NEMBRA_POST_AVX2)
+        const bool eights = darkBelow > 0 && CpuHasAvx2();
+#endif
         // The last of the four leaves a quarter pixel after it for the loop below.
         for (; qx + 4 < qw_ && (qx + 3) * kFactor + 2 <= w - 1; qx += 4) {
+#if defined(NEMBRA_POST_AVX2)
+            // Eight dark quarter pixels at a time are told by their integer sums alone.
+            if (eights && qx % 8 == 0 && qx + 8 < qw_ && (qx + 7) * kFactor + 3 <= w - 1 &&
+                DarkEightAvx2(r0, r1, qx, darkBelow)) {
+                for (int i = 0; i < 24; i += 4) _mm_storeu_ps(out + qx * 3 + i, zeroF);
+                qx += 4;
+                continue;
+            }
+#endif
             __m128 bl = QuarterSse2(r0, r1, qx), gr = QuarterSse2(r0, r1, qx + 1), rd = QuarterSse2(r0, r1, qx + 2),
                    al = QuarterSse2(r0, r1, qx + 3);
             _MM_TRANSPOSE4_PS(bl, gr, rd, al);  // blue, green, red, alpha of the four
@@ -891,6 +968,25 @@ void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx,
             BrightPart(rgb, out + qx * 3, threshold, knee);
         }
     }
+}
+
+bool PostProcessor::ApplyBeforeRows(Canvas& frame, const PostEffects& fx) {
+    rowsAdd_ = rowsLut_ = false;
+    if (!BloomOnly(fx)) {
+        Apply(frame, fx);
+        return false;
+    }
+    rowsAdd_ = BloomBeforeAdding(frame, fx);
+    rowsLut_ = fx.Lut() && PrepareLut(fx);
+    return rowsAdd_ || rowsLut_;
+}
+
+void PostProcessor::FinishRows(Canvas& frame, int rowBegin, int rowEnd) const {
+    rowBegin = std::max(0, rowBegin);
+    rowEnd = std::min(frame.Height(), rowEnd);
+    if (rowEnd <= rowBegin) return;
+    if (rowsAdd_) AddPackedRows(frame, rowBegin, rowEnd);
+    if (rowsLut_) LutRows(frame, rowBegin, rowEnd);
 }
 
 void PostProcessor::Apply(Canvas& frame, const PostEffects& fx) {

@@ -25,6 +25,13 @@ public:
     bool BeginBands(const Canvas& frame, const PostEffects& effects);
     void BandDrawn(const Canvas& frame, const PostEffects& effects, int rowBegin, int rowEnd);
 
+    // Apply in two steps, so that its last one (adding the glow, the colour lookup) can run
+    // band by band with what draws after it: ApplyBeforeRows does all the rest and says
+    // whether anything is left; then FinishRows must see every row of the frame once (rows
+    // top first, from any thread, bands apart) before anything else reads or draws there.
+    bool ApplyBeforeRows(Canvas& frame, const PostEffects& effects);
+    void FinishRows(Canvas& frame, int rowBegin, int rowEnd) const;
+
 private:
     void Downsample(const Canvas& frame);
     void DownsampleRows(const Canvas& frame, int qyBegin, int qyEnd);
@@ -32,6 +39,8 @@ private:
     // Downsample and Threshold at once, straight into bright_.
     void DownsampleBright(const Canvas& frame, const PostEffects& effects, int qyBegin, int qyEnd);
     void ApplyBloom(Canvas& frame, const PostEffects& effects);
+    // ApplyBloom up to adding the glow; true when there is glow to add (packed_).
+    bool BloomBeforeAdding(Canvas& frame, const PostEffects& effects);
     // Sizes the quarter buffers for the frame; returns the bloom's blur radius.
     int BeginBloom(const Canvas& frame, const PostEffects& effects);
     static int BlurRadius(float radius);
@@ -44,20 +53,25 @@ private:
     void BlurQuarter(std::vector<float>& buf, float radius);
     void UpsampleReplace(Canvas& frame, const std::vector<float>& src);
     void UpsampleAdd(Canvas& frame, const std::vector<float>& src, const float gain[3]);
-    // Adds packed_ (the quarter image) scaled up to the frame.
+    // Adds packed_ (the quarter image) scaled up to the frame, or to its rows [yBegin, yEnd).
     void AddPacked(Canvas& frame);
+    void AddPackedRows(Canvas& frame, int yBegin, int yEnd) const;
     void ApplyLut(Canvas& frame, const PostEffects& effects);
+    // Makes the lookup's tables; false when there is no lookup to apply.
+    bool PrepareLut(const PostEffects& effects);
+    void LutRows(Canvas& frame, int begin, int end) const;
 
     int qw_ = 0, qh_ = 0;  // quarter size
     // Quarter rows whose bright part BandDrawn has made (1), for the frame below.
     std::vector<uint8_t> rowsDone_;
     const uint32_t* bandsFrame_ = nullptr;
     int bandsWidth_ = 0, bandsHeight_ = 0;
-    std::vector<float> quarter_;    // rgb, premultiplied
-    std::vector<float> bright_;     // rgb
-    std::vector<uint32_t> packed_;  // packed quarter image for upsampling
-    int packedStride_ = 0;          // pixels from one row of packed_ to the next
-    size_t packedOffset_ = 0;       // pixels before its first row (which starts a cache line)
+    bool rowsAdd_ = false, rowsLut_ = false;  // what FinishRows has to do
+    std::vector<float> quarter_;              // rgb, premultiplied
+    std::vector<float> bright_;               // rgb
+    std::vector<uint32_t> packed_;            // packed quarter image for upsampling
+    int packedStride_ = 0;                    // pixels from one row of packed_ to the next
+    size_t packedOffset_ = 0;                 // pixels before its first row (which starts a cache line)
     // Sizes packed_ for qh_ rows of packedStride_ pixels; returns its first row.
     uint32_t* Packed();
     const Image* lutSource_ = nullptr;  // tables below are made from this

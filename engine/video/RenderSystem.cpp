@@ -87,6 +87,7 @@ void RenderSystem::DrawFrame() {
     frame.SetBlendMode(BlendMode::Alpha);
     drawn_ = 0;
     Camera* camera = Camera::Main();
+    bool rowsLeft = false;
     if (camera) {
         const Color background = camera->BackgroundColor().WithAlpha(1.0f);
         const Affine2 worldToFrame = WorldToFrame(*camera, frame);
@@ -165,14 +166,20 @@ void RenderSystem::DrawFrame() {
         }
         frame.SetBlendMode(BlendMode::Alpha);
         frame.ResetClip();
-        if (fx) post_.Apply(frame, *fx);
+        // The post effects' last step runs band by band with the screen-space pass below.
+        rowsLeft = fx && post_.ApplyBeforeRows(frame, *fx);
     } else {
         frame.Clear(Color::Black());
     }
     frame.SetTransform(ScreenToFrame(frame));
     frame.ResetClip();
     frame.SetBlendMode(BlendMode::Alpha);
-    ScreenSpaceDrawer::DrawAll(frame);
+    if (rowsLeft) {
+        ScreenSpaceDrawer::DrawAll(
+            frame, [&](int y0, int y1) { post_.FinishRows(frame, frame.Height() - y1, frame.Height() - y0); });
+    } else {
+        ScreenSpaceDrawer::DrawAll(frame);
+    }
 }
 
 void RenderSystem::Render() {

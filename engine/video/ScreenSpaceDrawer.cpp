@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/video/Canvas.h"
+#include "engine/video/ParallelFor.h"
+
 namespace engine {
 namespace {
 struct Entry {
@@ -38,19 +41,45 @@ bool ScreenSpaceDrawer::IsRegistered(const ScreenSpaceDrawer* drawer) {
     return false;
 }
 
-void ScreenSpaceDrawer::DrawAll(Canvas& canvas) {
+void ScreenSpaceDrawer::DrawAll(Canvas& canvas, const std::function<void(int y0, int y1)>& first) {
     // A copy in order, so drawers may come and go while drawing; one that went is skipped.
     std::vector<Entry> order = D().list;
     std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
         const int oa = a.drawer->ScreenSpaceOrder(), ob = b.drawer->ScreenSpaceOrder();
         return oa != ob ? oa < ob : a.serial < b.serial;
     });
-    for (const Entry& e : order) {
-        bool live = false;
+    auto live = [](const Entry& e) {
         for (const Entry& now : D().list)
-            if (now.drawer == e.drawer && now.serial == e.serial) live = true;
-        if (live) e.drawer->DrawScreenSpace(canvas);
+            if (now.drawer == e.drawer && now.serial == e.serial) return true;
+        return false;
+    };
+    size_t next = 0;
+    if (first) {
+        // The leading drawers that draw band by band, prepared here.
+        std::vector<ScreenSpaceDrawer*> banded;
+        for (; next < order.size(); ++next) {
+            if (!live(order[next])) continue;
+            if (!order[next].drawer->PrepareScreenSpaceRows(canvas)) break;
+            banded.push_back(order[next].drawer);
+        }
+        const RectInt clip = canvas.Clip();
+        // Bands of 16 rows: the elements gather in a few places (a banner, a panel, a bar)
+        // and one of them must still spread over the threads. Band 0 holds the top rows, as
+        // in the world's drawing.
+        const int bands = std::max(ParallelFor::RowBands(canvas.Height()), canvas.Height() / 16);
+        ParallelFor::Run(bands, [&](int band) {
+            const int b = bands - 1 - band;
+            const int y0 = std::max(clip.y, canvas.Height() * b / bands);
+            const int y1 = std::min(clip.YMax(), canvas.Height() * (b + 1) / bands);
+            if (y0 >= y1) return;
+            first(y0, y1);
+            Canvas view(canvas.Pixels(), canvas.Width(), canvas.Height());
+            view.SetTransform(canvas.Transform());
+            for (ScreenSpaceDrawer* drawer : banded) drawer->DrawScreenSpaceRows(view, y0, y1);
+        });
     }
+    for (; next < order.size(); ++next)
+        if (live(order[next])) order[next].drawer->DrawScreenSpace(canvas);
 }
 
 }  // namespace engine

@@ -577,6 +577,69 @@ TEST_F(RenderTest, TheBloomTakenFromEachBandAsItIsDrawnIsTheBloomOfTheFinishedFr
     ParallelFor::SetThreadLimit(0);
 }
 
+namespace {
+// An overlay that draws band by band.
+struct BandedOverlay : Overlay {
+    int prepared = 0;
+    int ScreenSpaceOrder() const override { return -1; }
+    bool PrepareScreenSpaceRows(Canvas&) override {
+        ++prepared;
+        return true;
+    }
+    void DrawScreenSpaceRows(Canvas& canvas, int y0, int y1) override {
+        canvas.SetClip(canvas.Clip().Intersect({0, y0, canvas.Width(), y1 - y0}));
+        Overlay::DrawScreenSpace(canvas);
+    }
+};
+}  // namespace
+
+TEST_F(RenderTest, TheGlowAndTheLookupFinishedBandByBandUnderTheInterfaceAreTheFrameDrawnInOrder) {
+    for (int i = 0; i < 12; ++i)
+        AddSprite({-2.0f + 0.35f * i, -4.0f + 0.7f * i}, {1, 1 - i / 12.0f, 0.5f, 0.8f}, i % 3,
+                  Sprite::Glow(48, 0.3f, 16));
+    auto lut = Image::Create(4, 2);  // every channel v to 1 - v
+    for (int b = 0; b < 2; ++b)
+        for (int g = 0; g < 2; ++g)
+            for (int r = 0; r < 2; ++r) lut->SetPixel(b * 2 + r, g, {1.0f - r, 1.0f - g, 1.0f - b, 1});
+    auto* fx = camera->gameObject().AddComponent<PostEffects>();
+    fx->SetBloomThreshold(0.4f);
+    fx->SetBloomSoftness(0.2f);
+    fx->SetSourceLut(lut);
+    fx->SetLutAmount(0.6f);
+    BandedOverlay banded;
+    Overlay whole;  // drawn after the banded one, as a whole
+    for (const bool withLut : {false, true}) {
+        for (const int threads : {0, 1}) {
+            ParallelFor::SetThreadLimit(threads);
+            fx->SetBloom(true);
+            fx->SetLut(withLut);
+            ScreenSpaceDrawer::Register(&banded);
+            ScreenSpaceDrawer::Register(&whole);
+            const int preparedBefore = banded.prepared;
+            render.DrawFrame();
+            EXPECT_EQ(banded.prepared, preparedBefore + 1);
+            const Canvas& frame = video.Frame();
+            const std::vector<uint32_t> together(frame.Pixels(), frame.Pixels() + 108 * 192);
+            // The same frame step by step: the world, every post effect, then the overlays.
+            ScreenSpaceDrawer::Unregister(&banded);
+            ScreenSpaceDrawer::Unregister(&whole);
+            fx->SetBloom(false);
+            fx->SetLut(false);
+            render.DrawFrame();
+            fx->SetBloom(true);
+            fx->SetLut(withLut);
+            PostProcessor post;
+            post.Apply(video.Frame(), *fx);
+            video.Frame().SetTransform(RenderSystem::ScreenToFrame(video.Frame()));
+            banded.DrawScreenSpace(video.Frame());
+            whole.DrawScreenSpace(video.Frame());
+            for (int i = 0; i < 108 * 192; ++i)
+                ASSERT_EQ(frame.Pixels()[i], together[size_t(i)]) << i << " lut " << withLut << " threads " << threads;
+        }
+    }
+    ParallelFor::SetThreadLimit(0);
+}
+
 TEST_F(RenderTest, TheRowsARendererReportsHoldEveryPixelItDraws) {
     // Alone on a clear canvas, each renderer changes pixels only inside its rows.
     auto check = [&](Renderer& r, const char* what) {
