@@ -9,7 +9,7 @@
 #include <vector>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "bench/LevelFixture.h"
@@ -100,6 +100,46 @@ void BM_RenderBloom(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBloom)->Unit(benchmark::kMillisecond);
 
+// The floor's two passes over n pixels: the greatest byte of all, and a constant added to
+// every pixel. Four registers of pixels a step, the reads into four separate maxima and the
+// writes each from its own register, so that both passes run at the memory's speed wherever
+// the loops happen to sit in the code (one register a step ran up to 1.45x slower in some
+// builds than in others).
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+__attribute__((target("avx2"), noinline)) uint32_t FloorReadAvx2(const uint32_t* px, size_t n) {
+    const __m256i* p = reinterpret_cast<const __m256i*>(px);
+    __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0;
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32, p += 4) {
+        a0 = _mm256_max_epu8(a0, _mm256_loadu_si256(p));
+        a1 = _mm256_max_epu8(a1, _mm256_loadu_si256(p + 1));
+        a2 = _mm256_max_epu8(a2, _mm256_loadu_si256(p + 2));
+        a3 = _mm256_max_epu8(a3, _mm256_loadu_si256(p + 3));
+    }
+    const __m256i all = _mm256_max_epu8(_mm256_max_epu8(a0, a1), _mm256_max_epu8(a2, a3));
+    uint32_t most = 0;
+    alignas(32) uint32_t lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), all);
+    for (uint32_t v : lanes) most |= v;
+    for (; i < n; ++i) most |= px[i];
+    return most;
+}
+__attribute__((target("avx2"), noinline)) void FloorAddAvx2(uint32_t* px, size_t n) {
+    const __m256i add = _mm256_set1_epi32(0x00010101);
+    __m256i* p = reinterpret_cast<__m256i*>(px);
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32, p += 4) {
+        const __m256i v0 = _mm256_loadu_si256(p), v1 = _mm256_loadu_si256(p + 1);
+        const __m256i v2 = _mm256_loadu_si256(p + 2), v3 = _mm256_loadu_si256(p + 3);
+        _mm256_storeu_si256(p, _mm256_adds_epu8(v0, add));
+        _mm256_storeu_si256(p + 1, _mm256_adds_epu8(v1, add));
+        _mm256_storeu_si256(p + 2, _mm256_adds_epu8(v2, add));
+        _mm256_storeu_si256(p + 3, _mm256_adds_epu8(v3, add));
+    }
+    for (; i < n; ++i) px[i] += 0x00010101u;
+}
+#endif
+
 // The floor under any bloom of the frame: one pass that reads every pixel and one that adds
 // a constant colour to every pixel, on one thread.
 void BM_FloorBloomTwoFramePasses(benchmark::State& state) {
@@ -108,40 +148,25 @@ void BM_FloorBloomTwoFramePasses(benchmark::State& state) {
     frame.Clear({0.2f, 0.3f, 0.4f, 1});
     const size_t n = size_t(frame.Width()) * frame.Height();
     uint32_t* px = frame.Pixels();
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    if (!__builtin_cpu_supports("avx2")) {
+        state.SkipWithError("the floor is measured with AVX2");
+        return;
+    }
     for (auto _ : state) {
-#if defined(__SSE2__)
-        // Sixteen pixels a step, the reads into four separate maxima: both passes run at the
-        // memory's speed wherever the loops happen to sit in the code (one pixel group a
-        // step ran up to 1.4x slower in some builds than in others).
-        auto load = [px](size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i)); };
-        __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0;
-        size_t i = 0;
-        for (; i + 16 <= n; i += 16) {
-            a0 = _mm_max_epu8(a0, load(i));
-            a1 = _mm_max_epu8(a1, load(i + 4));
-            a2 = _mm_max_epu8(a2, load(i + 8));
-            a3 = _mm_max_epu8(a3, load(i + 12));
-        }
-        for (; i + 4 <= n; i += 4) a0 = _mm_max_epu8(a0, load(i));
-        benchmark::DoNotOptimize(_mm_max_epu8(_mm_max_epu8(a0, a1), _mm_max_epu8(a2, a3)));
-        const __m128i add = _mm_set1_epi32(0x00010101);
-        for (i = 0; i + 16 <= n; i += 16)
-            for (size_t k = 0; k < 16; k += 4) {
-                __m128i* p = reinterpret_cast<__m128i*>(px + i + k);
-                _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), add));
-            }
-        for (; i + 4 <= n; i += 4) {
-            __m128i* p = reinterpret_cast<__m128i*>(px + i);
-            _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), add));
-        }
+        benchmark::DoNotOptimize(FloorReadAvx2(px, n));
+        FloorAddAvx2(px, n);
+        benchmark::ClobberMemory();
+    }
 #else
+    for (auto _ : state) {
         uint32_t any = 0;
         for (size_t i = 0; i < n; ++i) any |= px[i];
         benchmark::DoNotOptimize(any);
         for (size_t i = 0; i < n; ++i) px[i] += 0x00010101u;
-#endif
         benchmark::ClobberMemory();
     }
+#endif
 }
 BENCHMARK(BM_FloorBloomTwoFramePasses)->Unit(benchmark::kMillisecond);
 

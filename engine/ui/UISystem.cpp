@@ -262,11 +262,9 @@ void UISystem::DrawCanvases(Canvas& canvas, const Affine2& screenToFrame) {
     if (items.empty()) return;
     const RectInt outer = canvas.Clip();
     // Drawn in bands of rows on the drawing threads, each band with its own canvas; every
-    // pixel sees the same draws in the same order as on one thread. Bands of 16 rows rather
-    // than the world's: the elements gather in a few places (a banner, a panel, a bar) and
-    // one of them must still spread over the threads. Band 0 holds the top rows, as in the
-    // world's drawing.
-    const int bands = std::max(ParallelFor::RowBands(canvas.Height()), canvas.Height() / 16);
+    // pixel sees the same draws in the same order as on one thread. Band 0 holds the top
+    // rows, as in the world's drawing.
+    const int bands = ParallelFor::FineRowBands(canvas.Height());
     if (bands == 1 || ParallelFor::ThreadCount() == 1 || ParallelFor::InsideRun()) {
         DrawItems(canvas, items, outer.y, outer.YMax());
         return;

@@ -28,6 +28,10 @@ public:
     // drawing core's cache while one thing after the other draws over them; none below 64
     // rows.
     static int RowBands(int rows);
+    // Bands of 32 rows (RowBands' where those are more): for drawing whose work gathers in
+    // a few places of the frame (an interface's banner, panel or bar), which must still
+    // spread over the threads.
+    static int FineRowBands(int rows);
 };
 
 }  // namespace engine

@@ -63,10 +63,8 @@ void ScreenSpaceDrawer::DrawAll(Canvas& canvas, const std::function<void(int y0,
             banded.push_back(order[next].drawer);
         }
         const RectInt clip = canvas.Clip();
-        // Bands of 16 rows: the elements gather in a few places (a banner, a panel, a bar)
-        // and one of them must still spread over the threads. Band 0 holds the top rows, as
-        // in the world's drawing.
-        const int bands = std::max(ParallelFor::RowBands(canvas.Height()), canvas.Height() / 16);
+        // Band 0 holds the top rows, as in the world's drawing.
+        const int bands = ParallelFor::FineRowBands(canvas.Height());
         ParallelFor::Run(bands, [&](int band) {
             const int b = bands - 1 - band;
             const int y0 = std::max(clip.y, canvas.Height() * b / bands);
