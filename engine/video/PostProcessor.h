@@ -53,6 +53,8 @@ private:
     void BlurQuarter(std::vector<float>& buf, float radius);
     void UpsampleReplace(Canvas& frame, const std::vector<float>& src);
     void UpsampleAdd(Canvas& frame, const std::vector<float>& src, const float gain[3]);
+    // Sizes packed_ for qh_ rows of packedStride_ pixels; returns its first row.
+    uint32_t* Packed();
     // Adds packed_ (the quarter image) scaled up to the frame, or to its rows [yBegin, yEnd).
     void AddPacked(Canvas& frame);
     void AddPackedRows(Canvas& frame, int yBegin, int yEnd) const;
@@ -72,9 +74,7 @@ private:
     std::vector<uint32_t> packed_;            // packed quarter image for upsampling
     int packedStride_ = 0;                    // pixels from one row of packed_ to the next
     size_t packedOffset_ = 0;                 // pixels before its first row (which starts a cache line)
-    // Sizes packed_ for qh_ rows of packedStride_ pixels; returns its first row.
-    uint32_t* Packed();
-    const Image* lutSource_ = nullptr;  // tables below are made from this
+    const Image* lutSource_ = nullptr;        // tables below are made from this
     float lutAmount_ = -1;
     std::array<std::array<uint8_t, 256>, 3> lutTables_{};
 };
