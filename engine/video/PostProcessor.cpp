@@ -13,6 +13,7 @@
 #define NEMBRA_POST_AVX2 1
 #endif
 
+#include "engine/video/BoxBlur.h"
 #include "engine/video/Canvas.h"
 #include "engine/video/CpuFeatures.h"
 #include "engine/video/Image.h"
@@ -34,109 +35,7 @@ void ForChunks(int n, F&& f) {
     ParallelFor::Run(chunks, [&](int c) { f(n * c / chunks, n * (c + 1) / chunks); });
 }
 
-// True when the n floats from p on are all +0 (what the bright part holds where nothing
-// glows): a blur of such rows gives +0 again, so it can be left out.
-bool AllZero(const float* p, size_t n) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    __m128i any = _mm_setzero_si128();
-    for (; i + 4 <= n; i += 4) any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) return false;
-#endif
-    for (; i < n; ++i)
-        if (std::bit_cast<uint32_t>(p[i]) != 0) return false;
-    return true;
-}
-
-// One pass of a running-sum box blur of the given radius over n rgb values, `stride`
-// floats apart; the ends repeat the first and the last value.
-void BoxPass(const float* src, float* dst, int n, int stride, int radius) {
-    if (radius <= 0 || n <= 1) {
-        for (int i = 0; i < n; ++i)
-            for (int c = 0; c < 3; ++c) dst[i * stride + c] = src[i * stride + c];
-        return;
-    }
-    const float k = 1.0f / static_cast<float>(2 * radius + 1);
-    auto at = [&](int i) { return src + std::clamp(i, 0, n - 1) * stride; };
-    float s0 = 0, s1 = 0, s2 = 0;
-    for (int i = -radius; i <= radius; ++i) {
-        const float* p = at(i);
-        s0 += p[0];
-        s1 += p[1];
-        s2 += p[2];
-    }
-    for (int i = 0; i < n; ++i) {
-        float* d = dst + i * stride;
-        d[0] = s0 * k;
-        d[1] = s1 * k;
-        d[2] = s2 * k;
-        const int in = i + radius + 1, out = i - radius;
-        const float* a = in < n ? src + in * stride : src + (n - 1) * stride;
-        const float* b = out >= 0 ? src + out * stride : src;
-        s0 += a[0] - b[0];
-        s1 += a[1] - b[1];
-        s2 += a[2] - b[2];
-    }
-}
-
-#if defined(__SSE2__)
-// BoxPass on R rows at once (rows `rowStride` floats apart in src and in dst), the three
-// channels of a pixel side by side in one register; src must have a float readable after
-// its last pixel. Each lane makes the sums BoxPass makes
-// for its row and channel, in the same order; the rows' sums are independent chains, so the
-// processor works on them together instead of waiting on one.
-template <int R>
-void BoxPassRows(const float* src, float* dst, int n, size_t rowStride, int radius) {
-    const float k = 1.0f / static_cast<float>(2 * radius + 1);
-    // The fourth lane reads the next float (the buffers keep four floats spare after their
-    // last row); it is worked on but never kept.
-    auto load3 = [](const float* p) { return _mm_loadu_ps(p); };
-    __m128 sum[R];
-#pragma GCC unroll 4
-    for (int j = 0; j < R; ++j) sum[j] = _mm_setzero_ps();
-    for (int i = -radius; i <= radius; ++i) {
-        const size_t at = size_t(std::clamp(i, 0, n - 1)) * 3;
-#pragma GCC unroll 4
-        for (int j = 0; j < R; ++j) sum[j] = _mm_add_ps(sum[j], load3(src + j * rowStride + at));
-    }
-    const __m128 kv = _mm_set1_ps(k);
-    for (int i = 0; i < n; ++i) {
-        const int in = i + radius + 1, out = i - radius;
-        const size_t a = size_t(in < n ? in : n - 1) * 3, b = size_t(out >= 0 ? out : 0) * 3;
-        // Four floats are stored where there is room: the fourth is the next pixel's first
-        // channel, written in its own turn.
-        const bool last = i + 1 == n;
-#pragma GCC unroll 4
-        for (int j = 0; j < R; ++j) {
-            float* d = dst + j * rowStride + size_t(i) * 3;
-            const __m128 v = _mm_mul_ps(sum[j], kv);
-            if (!last) {
-                _mm_storeu_ps(d, v);
-            } else {
-                _mm_storel_pi(reinterpret_cast<__m64*>(d), v);
-                _mm_store_ss(d + 2, _mm_movehl_ps(v, v));
-            }
-            const float* row = src + j * rowStride;
-            sum[j] = _mm_add_ps(sum[j], _mm_sub_ps(load3(row + a), load3(row + b)));
-        }
-    }
-}
-#endif
-
 #if defined(NEMBRA_POST_AVX2)
-// One row of BoxPassDown, eight columns at a time with the same sums; returns the column it
-// stopped at.
-__attribute__((target("avx2"))) int DownRowAvx2(float* d, float* sm, const float* a, const float* b, int n, float k) {
-    const __m256 kv = _mm256_set1_ps(k);
-    int e = 0;
-    for (; e + 8 <= n; e += 8) {
-        const __m256 sv = _mm256_loadu_ps(sm + e);
-        _mm256_storeu_ps(d + e, _mm256_mul_ps(sv, kv));
-        _mm256_storeu_ps(sm + e, _mm256_add_ps(sv, _mm256_sub_ps(_mm256_loadu_ps(a + e), _mm256_loadu_ps(b + e))));
-    }
-    return e;
-}
-
 // Packs four quarter pixels (twelve floats, r g b each) times gainBgr's (b, g, r) as
 // PackRgbSse does, lane by lane; returns how many it packed.
 __attribute__((target("avx2"))) int PackRowAvx2(const float* in, uint32_t* out, int n, const float gain[3],
@@ -167,27 +66,6 @@ __attribute__((target("avx2"))) int PackRowAvx2(const float* in, uint32_t* out, 
 }
 #endif
 
-// One row of a running-sum box blur down columns: d = sums * k, then the sums take in row
-// `a` and let go of row `b`, n floats each.
-inline void DownRow(float* d, float* sm, const float* a, const float* b, int n, float k) {
-    int e = 0;
-#if defined(NEMBRA_POST_AVX2)
-    if (CpuHasAvx2()) e = DownRowAvx2(d, sm, a, b, n, k);
-#endif
-#if defined(__SSE2__)
-    const __m128 kv = _mm_set1_ps(k);
-    for (; e + 4 <= n; e += 4) {
-        const __m128 sv = _mm_loadu_ps(sm + e);
-        _mm_storeu_ps(d + e, _mm_mul_ps(sv, kv));
-        _mm_storeu_ps(sm + e, _mm_add_ps(sv, _mm_sub_ps(_mm_loadu_ps(a + e), _mm_loadu_ps(b + e))));
-    }
-#endif
-    for (; e < n; ++e) {
-        d[e] = sm[e] * k;
-        sm[e] += a[e] - b[e];
-    }
-}
-
 #if defined(NEMBRA_POST_AVX2)
 // True when the eight quarter pixels from qx on are all dark: no channel's sum of the four
 // frame values behind it (see QuarterSse2) reaches `least`. Reads frame pixels 4 qx up to
@@ -211,54 +89,6 @@ __attribute__((target("avx2"))) bool DarkEightAvx2(const uint32_t* r0, const uin
 }
 #endif
 
-// The same running-sum box blur as BoxPass, down n columns of `rows` rows, all columns of
-// a row at once and one row at a time: each column sees exactly the sums BoxPass would
-// make, in the same order; the ends repeat the first and the last row.
-//
-// The first zeroRows rows of the input are all +0. While the window holds nothing else the
-// sums stay +0, so the pass starts just before the first row that changes them, with the
-// rows above it +0.
-class DownPass {
-public:
-    void Begin(int rows, int n, int radius, int inZeroRows) {
-        rows_ = rows;
-        n_ = n;
-        r_ = radius;
-        k_ = 1.0f / static_cast<float>(2 * radius + 1);
-        start_ = std::clamp(inZeroRows - radius - 1, 0, rows);
-        zeroRows_ = std::clamp(inZeroRows - radius, 0, rows);
-        next_ = 0;
-        sums_.assign(size_t(n), 0.0f);
-    }
-    // The next row to make.
-    int Next() const { return next_; }
-    // The last input row that making row y reads.
-    int LastInputFor(int y) const { return std::min(rows_ - 1, std::max(y + r_ + 1, r_)); }
-    // How many rows from the top of the output are +0.
-    int ZeroRows() const { return zeroRows_; }
-    // Makes row Next() into d; in(y) gives input row y (0 <= y < rows).
-    template <class In>
-    void Make(float* d, In&& in) {
-        const int y = next_++;
-        if (y < start_) {
-            std::fill(d, d + n_, 0.0f);
-            return;
-        }
-        float* sm = sums_.data();
-        if (y == 0) {
-            for (int i = -r_; i <= r_; ++i) {
-                const float* p = in(std::clamp(i, 0, rows_ - 1));
-                for (int e = 0; e < n_; ++e) sm[e] += p[e];
-            }
-        }
-        DownRow(d, sm, in(std::min(rows_ - 1, y + r_ + 1)), in(std::max(0, y - r_)), n_, k_);
-    }
-
-private:
-    int rows_ = 0, n_ = 0, r_ = 0, start_ = 0, zeroRows_ = 0, next_ = 0;
-    float k_ = 1;
-    std::vector<float> sums_;
-};
 }  // namespace
 
 void PostProcessor::Downsample(const Canvas& frame) {
@@ -342,20 +172,20 @@ void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) 
         const size_t stride = size_t(qw_) * 3;
         for (; y + kRows <= rowEnd; y += kRows) {
             float* rows = buf + size_t(y) * stride;
-            if (AllZero(rows, stride * kRows)) continue;
-            BoxPassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
-            BoxPassRows<kRows>(tmp4.data(), rows, qw_, stride, r);
-            BoxPassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
+            if (BoxBlur::AllZero(rows, stride * kRows)) continue;
+            BoxBlur::PassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
+            BoxBlur::PassRows<kRows>(tmp4.data(), rows, qw_, stride, r);
+            BoxBlur::PassRows<kRows>(rows, tmp4.data(), qw_, stride, r);
             std::copy(tmp4.begin(), tmp4.begin() + std::ptrdiff_t(stride * kRows), rows);
         }
     }
 #endif
     for (; y < rowEnd; ++y) {
         float* row = buf + size_t(y) * qw_ * 3;
-        if (AllZero(row, size_t(qw_) * 3)) continue;
-        BoxPass(row, tmp.data(), qw_, 3, r);
-        BoxPass(tmp.data(), row, qw_, 3, r);
-        BoxPass(row, tmp.data(), qw_, 3, r);
+        if (BoxBlur::AllZero(row, size_t(qw_) * 3)) continue;
+        BoxBlur::Pass(row, tmp.data(), qw_, 3, r);
+        BoxBlur::Pass(tmp.data(), row, qw_, 3, r);
+        BoxBlur::Pass(row, tmp.data(), qw_, 3, r);
         std::copy(tmp.begin(), tmp.end(), row);
     }
 }
@@ -393,13 +223,13 @@ void PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1,
         return;
     }
     int zeroRows = 0;
-    while (zeroRows < rows && AllZero(source(zeroRows), size_t(bw))) ++zeroRows;
+    while (zeroRows < rows && BoxBlur::AllZero(source(zeroRows), size_t(bw))) ++zeroRows;
     // The three passes run together, a row at a time: each pass's rows reach the next
     // through a ring of the 2r + 2 rows the next one's window spans (rounded up to a power
     // of two), so the band is read
     // once and the passes work in the core's cache. Every column gets exactly the sums of
     // three passes run one after the other.
-    thread_local DownPass pass[3];
+    thread_local BoxBlur::DownPass pass[3];
     thread_local std::vector<float> ring1, ring2, last;
     const int ringRows = static_cast<int>(std::bit_ceil(static_cast<unsigned>(2 * r + 2)));
     ring1.resize(size_t(ringRows) * bw);
