@@ -70,8 +70,7 @@ TEST(BoxBlur, APassDownTheColumnsGivesEachColumnTheSumsOfAPassAlongIt) {
                 BoxBlur::Pass(column.data(), along.data(), rows, 3, s.radius);
                 for (int y = 0; y < rows; ++y)
                     for (int k = 0; k < 3; ++k)
-                        ExpectSameBits(down[y * width + c * 3 + k], along[y * 3 + k], "down", s.n, s.radius,
-                                       size_t(y));
+                        ExpectSameBits(down[y * width + c * 3 + k], along[y * 3 + k], "down", s.n, s.radius, size_t(y));
             }
             for (int y = 0; y < pass.ZeroRows(); ++y)
                 for (int e = 0; e < width; ++e) ASSERT_EQ(std::bit_cast<uint32_t>(down[y * width + e]), 0u);

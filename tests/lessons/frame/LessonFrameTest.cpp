@@ -139,7 +139,9 @@ TEST_F(LessonFrameTest, TheFirstMusicRegistersAndLivesOnWhileALaterCopyEndsWithI
     auto copies = engine::Object::FindObjectsOfType<LearningBackgroundSound>();
     ASSERT_EQ(copies.size(), 2u);
     for (auto* c : copies)
-        if (c != first) EXPECT_TRUE(c->CanDestroyable());
+        if (c != first) {
+            EXPECT_TRUE(c->CanDestroyable());
+        }
     Learning::DestroyMusic();
     Run(0.1f);
     EXPECT_EQ(Learning::BackgroundSound(), nullptr);

@@ -103,7 +103,9 @@ TEST_F(LessonSceneTest, EachButtonStoresTheLessonsDoneAndLoadsItsSceneAfterTheCl
         EXPECT_TRUE(HasEvent(c.event));
         ASSERT_TRUE(RunUntilLoaded(c.next, 10));
         EXPECT_GE(Now() - pressed, 7.1f) << "the action runs 7.2 s after the press";
-        if (std::string(c.label) == "SKIP") EXPECT_EQ(Learning::BackgroundSound(), nullptr);
+        if (std::string(c.label) == "SKIP") {
+            EXPECT_EQ(Learning::BackgroundSound(), nullptr);
+        }
     }
 }
 

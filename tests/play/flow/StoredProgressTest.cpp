@@ -117,7 +117,9 @@ TEST_P(StoredProgressTest, AStartAndAnAttemptNeverLowerWhatIsStored) {
         EXPECT_EQ(readfaults::ReadAll(file.string() + ".damaged"), brokenBytes) << "the damaged file is not kept";
     }
     // The total of best scores is never lowered, whichever file failed.
-    if (std::string(v.name) != "MaxScore" || !readfaults::IsUnreadable(fault())) EXPECT_GE(StoredTotal(), kStoredTotal);
+    if (std::string(v.name) != "MaxScore" || !readfaults::IsUnreadable(fault())) {
+        EXPECT_GE(StoredTotal(), kStoredTotal);
+    }
     // Progress at stake is said on screen, once.
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->isVisible, v.progress);

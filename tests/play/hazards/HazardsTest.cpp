@@ -291,7 +291,9 @@ TEST_F(Bombs, ASatelliteDoesNotArmItAndABombArmsOnlyOnce) {
     Step(4);
     bool satelliteInside = false;
     for (auto* s : scene.sats) satelliteInside |= (s->transform().Position().xy() - Vec2{30, 0}).Length() < 5;
-    if (satelliteInside) EXPECT_FALSE(bomb->isTriggered);
+    if (satelliteInside) {
+        EXPECT_FALSE(bomb->isTriggered);
+    }
     PutPlayerAt({30, 0});
     Step(1);
     ASSERT_TRUE(bomb->isTriggered);
