@@ -67,10 +67,11 @@ void ScreenSpaceDrawer::DrawAll(Canvas& canvas, const std::function<void(int y0,
         const int bands = ParallelFor::FineRowBands(canvas.Height());
         ParallelFor::Run(bands, [&](int band) {
             const int b = bands - 1 - band;
-            const int y0 = std::max(clip.y, canvas.Height() * b / bands);
-            const int y1 = std::min(clip.YMax(), canvas.Height() * (b + 1) / bands);
+            const int top = canvas.Height() * b / bands, bottom = canvas.Height() * (b + 1) / bands;
+            // `first` sees every row; the drawers draw inside the clip.
+            first(top, bottom);
+            const int y0 = std::max(clip.y, top), y1 = std::min(clip.YMax(), bottom);
             if (y0 >= y1) return;
-            first(y0, y1);
             Canvas view(canvas.Pixels(), canvas.Width(), canvas.Height());
             view.SetTransform(canvas.Transform());
             for (ScreenSpaceDrawer* drawer : banded) drawer->DrawScreenSpaceRows(view, y0, y1);

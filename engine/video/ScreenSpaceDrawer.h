@@ -31,8 +31,9 @@ public:
     static void Unregister(ScreenSpaceDrawer* drawer);
     static bool IsRegistered(const ScreenSpaceDrawer* drawer);
     // Draws every registered drawer in order. With `first`, the canvas's rows are drawn in
-    // bands: each band gets first(y0, y1) (canvas rows, y up) and then the leading drawers
-    // that draw band by band; every row has had first before any other drawer draws.
+    // bands: each band gets first(y0, y1) (canvas rows, y up; every row of the canvas, the
+    // clip aside) and then the leading drawers that draw band by band; every row has had
+    // first before any other drawer draws.
     static void DrawAll(Canvas& canvas, const std::function<void(int y0, int y1)>& first = nullptr);
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "engine/EngineFixture.h"
@@ -638,6 +639,16 @@ TEST_F(RenderTest, TheGlowAndTheLookupFinishedBandByBandUnderTheInterfaceAreTheF
         }
     }
     ParallelFor::SetThreadLimit(0);
+}
+
+TEST(ScreenSpaceBands, TheStepBeforeTheDrawersSeesEveryRowOnceWhateverTheClip) {
+    Canvas canvas(20, 200);
+    canvas.SetClip({0, 30, 20, 50});
+    std::vector<std::atomic<int>> seen(200);
+    ScreenSpaceDrawer::DrawAll(canvas, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) seen[size_t(y)].fetch_add(1);
+    });
+    for (int y = 0; y < 200; ++y) ASSERT_EQ(seen[size_t(y)].load(), 1) << "row " << y;
 }
 
 TEST_F(RenderTest, TheRowsARendererReportsHoldEveryPixelItDraws) {
