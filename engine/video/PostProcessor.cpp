@@ -28,6 +28,10 @@ constexpr float kInv255 = 1.0f / 255.0f;
 // Floats kept after the last row of the quarter buffers, for reads of four at a time.
 constexpr size_t kSpare = 4;
 
+// The frame rows a quarter row is made of (the middle two of its four), within the frame.
+int FirstSourceRow(int qy, int h) { return std::min(h - 1, qy * kFactor + 1); }
+int LastSourceRow(int qy, int h) { return std::min(h - 1, FirstSourceRow(qy, h) + 1); }
+
 // Splits [0, n) into chunks and runs f(begin, end) for each, across threads.
 template <class F>
 void ForChunks(int n, F&& f) {
@@ -138,9 +142,8 @@ void PostProcessor::DownsampleRows(const Canvas& frame, int qyBegin, int qyEnd) 
     const int w = frame.Width(), h = frame.Height();
     const uint32_t* px = frame.Pixels();
     for (int qy = qyBegin; qy < qyEnd; ++qy) {
-        const int y0 = std::min(h - 1, qy * kFactor + 1), y1 = std::min(h - 1, y0 + 1);
-        const uint32_t* r0 = px + size_t(y0) * w;
-        const uint32_t* r1 = px + size_t(y1) * w;
+        const uint32_t* r0 = px + size_t(FirstSourceRow(qy, h)) * w;
+        const uint32_t* r1 = px + size_t(LastSourceRow(qy, h)) * w;
         float* out = quarter_.data() + size_t(qy) * qw_ * 3;
         int qx = 0;
 #if defined(__SSE2__)
@@ -572,9 +575,6 @@ namespace {
 bool BloomOnly(const PostEffects& fx) {
     return fx.Bloom() && fx.BloomAmount() > 0 && !(fx.Blur() && fx.BlurAmount() > 0);
 }
-// The frame rows the quarter row qy is made of.
-int FirstSourceRow(int qy, int h) { return std::min(h - 1, qy * kFactor + 1); }
-int LastSourceRow(int qy, int h) { return std::min(h - 1, FirstSourceRow(qy, h) + 1); }
 }  // namespace
 
 int PostProcessor::BeginBloom(const Canvas& frame, const PostEffects& fx) {
@@ -743,9 +743,8 @@ void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx,
     const int w = frame.Width(), h = frame.Height();
     const uint32_t* px = frame.Pixels();
     for (int qy = qyBegin; qy < qyEnd; ++qy) {
-        const int y0 = std::min(h - 1, qy * kFactor + 1), y1 = std::min(h - 1, y0 + 1);
-        const uint32_t* r0 = px + size_t(y0) * w;
-        const uint32_t* r1 = px + size_t(y1) * w;
+        const uint32_t* r0 = px + size_t(FirstSourceRow(qy, h)) * w;
+        const uint32_t* r1 = px + size_t(LastSourceRow(qy, h)) * w;
         float* out = bright_.data() + size_t(qy) * qw_ * 3;
         int qx = 0;
 #if defined(__SSE2__)
