@@ -30,6 +30,13 @@ public:
     template <int R>
     static void PassRows(const float* src, float* dst, int n, size_t rowStride, int radius);
 #endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    // Three passes along each of eight rows (rowStride floats apart, n pixels each, n at
+    // least 2), in place: the rows go through a buffer where each channel of a pixel holds
+    // the eight rows side by side, so one AVX2 register carries eight rows' sums. Callers
+    // check CpuHasAvx2(); rows keep a float readable after each row's last pixel.
+    static void ThreePassesOnEightRows(float* rows, size_t rowStride, int n, int radius);
+#endif
     // One row of a pass down columns: d = sums * k, then the sums take in row `a` and let
     // go of row `b`, n floats each.
     static void DownRow(float* d, float* sm, const float* a, const float* b, int n, float k);

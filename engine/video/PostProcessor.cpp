@@ -20,11 +20,16 @@
 #include "engine/video/ParallelFor.h"
 #include "engine/video/PixelOps.h"
 #include "engine/video/PostEffects.h"
+#include "engine/video/detail/BloomKernels.h"
 
 namespace engine {
 namespace {
-constexpr int kFactor = 4;
-constexpr float kInv255 = 1.0f / 255.0f;
+using bloom::BrightPart;
+using bloom::kFactor;
+using bloom::QuarterRgb;
+#if defined(__SSE2__)
+using bloom::QuarterSse2;
+#endif
 // Floats kept after the last row of the quarter buffers, for reads of four at a time.
 constexpr size_t kSpare = 4;
 
@@ -70,29 +75,6 @@ __attribute__((target("avx2"))) int PackRowAvx2(const float* in, uint32_t* out, 
 }
 #endif
 
-#if defined(NEMBRA_POST_AVX2)
-// True when the eight quarter pixels from qx on are all dark: no channel's sum of the four
-// frame values behind it (see QuarterSse2) reaches `least`. Reads frame pixels 4 qx up to
-// 4 qx + 31 of both rows.
-__attribute__((target("avx2"))) bool DarkEightAvx2(const uint32_t* r0, const uint32_t* r1, int qx, int least) {
-    // Within each 128-bit lane (the four frame pixels of one quarter pixel): the channels of
-    // its middle two pixels side by side, which one multiply-add step sums.
-    const __m256i middle = _mm256_setr_epi8(4, 8, 5, 9, 6, 10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 8, 5, 9, 6,
-                                            10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m256i ones = _mm256_set1_epi8(1), below = _mm256_set1_epi16(static_cast<short>(least - 1));
-    __m256i any = _mm256_setzero_si256();
-    for (int j = 0; j < 8; j += 2) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + 4 * (qx + j)));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + 4 * (qx + j)));
-        // Blue, green and red sums (at most 1020) and zeros.
-        const __m256i sums = _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_shuffle_epi8(a, middle), ones),
-                                              _mm256_maddubs_epi16(_mm256_shuffle_epi8(b, middle), ones));
-        any = _mm256_or_si256(any, _mm256_cmpgt_epi16(sums, below));
-    }
-    return _mm256_testz_si256(any, any) != 0;
-}
-#endif
-
 }  // namespace
 
 void PostProcessor::Downsample(const Canvas& frame) {
@@ -103,37 +85,6 @@ void PostProcessor::Downsample(const Canvas& frame) {
 }
 
 namespace {
-// A quarter pixel is the mean of the 2x2 pixels at the middle of its 4x4 block; rows r0
-// and r1 are the block's two middle rows.
-#if defined(__SSE2__)
-// The quarter pixel qx as four floats, blue green red alpha (0..1). Reads the 2x2 block with
-// one 8-byte load per row: the caller keeps qx * kFactor + 2 inside the row.
-inline __m128 QuarterSse2(const uint32_t* r0, const uint32_t* r1, int qx) {
-    const __m128i zero = _mm_setzero_si128();
-    const int x0 = qx * kFactor + 1;
-    const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0)), zero);
-    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0)), zero);
-    const __m128i ab = _mm_add_epi16(a, b);
-    const __m128i sum = _mm_unpacklo_epi16(_mm_add_epi16(ab, _mm_srli_si128(ab, 8)), zero);  // b g r a
-    return _mm_mul_ps(_mm_cvtepi32_ps(sum), _mm_set1_ps(0.25f * kInv255));
-}
-#endif
-
-// The quarter pixel qx as red green blue (0..1), its block clamped to a row of w pixels.
-inline void QuarterRgb(const uint32_t* r0, const uint32_t* r1, int qx, int w, float* rgb) {
-    const int x0 = std::min(w - 1, qx * kFactor + 1), x1 = std::min(w - 1, x0 + 1);
-    const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
-    uint32_t r = 0, g = 0, b = 0;
-    for (uint32_t v : q) {
-        r += (v >> 16) & 0xFF;
-        g += (v >> 8) & 0xFF;
-        b += v & 0xFF;
-    }
-    rgb[0] = r * (0.25f * kInv255);
-    rgb[1] = g * (0.25f * kInv255);
-    rgb[2] = b * (0.25f * kInv255);
-}
-
 // The soft threshold's knee: never 0, so the curve has a width.
 inline float Knee(const PostEffects& fx) { return std::max(1e-4f, fx.BloomSoftness() * 0.5f); }
 }  // namespace
@@ -173,6 +124,14 @@ void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) 
         thread_local std::vector<float> tmp4;
         tmp4.resize(size_t(qw_) * 3 * kRows + kSpare);
         const size_t stride = size_t(qw_) * 3;
+#if defined(NEMBRA_POST_AVX2)
+        if (CpuHasAvx2()) {
+            for (; y + 8 <= rowEnd; y += 8) {
+                float* rows = buf + size_t(y) * stride;
+                if (!BoxBlur::AllZero(rows, stride * 8)) BoxBlur::ThreePassesOnEightRows(rows, stride, qw_, r);
+            }
+        }
+#endif
         for (; y + kRows <= rowEnd; y += kRows) {
             float* rows = buf + size_t(y) * stride;
             if (BoxBlur::AllZero(rows, stride * kRows)) continue;
@@ -687,22 +646,6 @@ bool PostProcessor::BloomBeforeAdding(Canvas& frame, const PostEffects& fx) {
     return any;
 }
 
-namespace {
-// The bright part of one quarter pixel: what lies above the threshold, with a soft knee.
-inline void BrightPart(const float* q, float* out, float threshold, float knee) {
-    const float br = std::max({q[0], q[1], q[2]});
-    if (br - threshold + knee <= 0.0f) {
-        // Below the knee nothing is kept (the sums below would give +0 too).
-        out[0] = out[1] = out[2] = 0.0f;
-        return;
-    }
-    float soft = std::clamp(br - threshold + knee, 0.0f, 2.0f * knee);
-    soft = soft * soft / (4.0f * knee);
-    const float k = std::max(soft, br - threshold) / std::max(br, 1e-4f);
-    for (int c = 0; c < 3; ++c) out[c] = q[c] * std::max(0.0f, k);
-}
-}  // namespace
-
 void PostProcessor::Threshold(const PostEffects& fx, int rowBegin, int rowEnd) {
     const float threshold = fx.BloomThreshold();
     const float knee = Knee(fx);
@@ -710,92 +653,17 @@ void PostProcessor::Threshold(const PostEffects& fx, int rowBegin, int rowEnd) {
         BrightPart(&quarter_[i], &bright_[i], threshold, knee);
 }
 
-namespace {
-// The least sum of four channel values (0..1020, as QuarterSse2 adds them) whose quarter
-// pixel is not dark, found with the very float steps DownsampleBright takes; 0 when there is
-// none to find (every sum is bright, or the threshold is not a number).
-int LeastBrightSum(float threshold, float knee) {
-#if defined(__SSE2__)
-    const auto bright = [&](int sum) {
-        const __m128 v = _mm_mul_ps(_mm_cvtepi32_ps(_mm_set1_epi32(sum)), _mm_set1_ps(0.25f * kInv255));
-        const __m128 t = _mm_add_ps(_mm_sub_ps(v, _mm_set1_ps(threshold)), _mm_set1_ps(knee));
-        return (_mm_movemask_ps(_mm_cmpgt_ps(t, _mm_setzero_ps())) & 1) != 0;
-    };
-    if (bright(0) || !bright(1020)) return 0;
-    int lo = 0, hi = 1020;  // dark at lo, bright at hi
-    while (hi - lo > 1) {
-        const int mid = (lo + hi) / 2;
-        (bright(mid) ? hi : lo) = mid;
-    }
-    return hi;
-#else
-    (void)threshold;
-    (void)knee;
-    return 0;
-#endif
-}
-}  // namespace
-
 void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx, int qyBegin, int qyEnd) {
     const float threshold = fx.BloomThreshold();
     const float knee = Knee(fx);
-    const int darkBelow = LeastBrightSum(threshold, knee);
+    const int darkBelow = bloom::LeastBrightSum(threshold, knee);
     const int w = frame.Width(), h = frame.Height();
     const uint32_t* px = frame.Pixels();
     for (int qy = qyBegin; qy < qyEnd; ++qy) {
         const uint32_t* r0 = px + size_t(FirstSourceRow(qy, h)) * w;
         const uint32_t* r1 = px + size_t(LastSourceRow(qy, h)) * w;
         float* out = bright_.data() + size_t(qy) * qw_ * 3;
-        int qx = 0;
-#if defined(__SSE2__)
-        // Four quarter pixels at a time, their channels side by side across the lanes for
-        // the knee; the same sums and the same float steps as Downsample and Threshold.
-        const __m128 thr = _mm_set1_ps(threshold), kn = _mm_set1_ps(knee), twoKnee = _mm_set1_ps(2.0f * knee);
-        const __m128 fourKnee = _mm_set1_ps(4.0f * knee), tiny = _mm_set1_ps(1e-4f), zeroF = _mm_setzero_ps();
-#if defined(NEMBRA_POST_AVX2)
-        const bool eights = darkBelow > 0 && CpuHasAvx2();
-#endif
-        // The last of the four leaves a quarter pixel after it for the loop below.
-        for (; qx + 4 < qw_ && (qx + 3) * kFactor + 2 <= w - 1; qx += 4) {
-#if defined(NEMBRA_POST_AVX2)
-            // Eight dark quarter pixels at a time are told by their integer sums alone.
-            if (eights && qx % 8 == 0 && qx + 8 < qw_ && (qx + 7) * kFactor + 3 <= w - 1 &&
-                DarkEightAvx2(r0, r1, qx, darkBelow)) {
-                for (int i = 0; i < 24; i += 4) _mm_storeu_ps(out + qx * 3 + i, zeroF);
-                qx += 4;
-                continue;
-            }
-#endif
-            __m128 bl = QuarterSse2(r0, r1, qx), gr = QuarterSse2(r0, r1, qx + 1), rd = QuarterSse2(r0, r1, qx + 2),
-                   al = QuarterSse2(r0, r1, qx + 3);
-            _MM_TRANSPOSE4_PS(bl, gr, rd, al);  // blue, green, red, alpha of the four
-            const __m128 br = _mm_max_ps(bl, _mm_max_ps(gr, rd));
-            const __m128 over = _mm_sub_ps(br, thr);
-            const __m128 t = _mm_add_ps(over, kn);
-            const __m128 keep = _mm_cmpgt_ps(t, zeroF);
-            if (_mm_movemask_ps(keep) == 0) {
-                // All four below the knee: each keeps +0, as the sums below would give.
-                for (int i = 0; i < 12; i += 4) _mm_storeu_ps(out + qx * 3 + i, zeroF);
-                continue;
-            }
-            __m128 soft = _mm_min_ps(_mm_max_ps(t, zeroF), twoKnee);
-            soft = _mm_div_ps(_mm_mul_ps(soft, soft), fourKnee);
-            const __m128 f = _mm_div_ps(_mm_max_ps(over, soft), _mm_max_ps(tiny, br));
-            const __m128 g = _mm_and_ps(keep, _mm_max_ps(f, zeroF));
-            __m128 p0 = _mm_mul_ps(rd, g), p1 = _mm_mul_ps(gr, g), p2 = _mm_mul_ps(bl, g), p3 = zeroF;
-            _MM_TRANSPOSE4_PS(p0, p1, p2, p3);  // r g b of each, one after the other
-            // Each store of four runs one float into the next quarter pixel, written after it.
-            _mm_storeu_ps(out + qx * 3, p0);
-            _mm_storeu_ps(out + qx * 3 + 3, p1);
-            _mm_storeu_ps(out + qx * 3 + 6, p2);
-            _mm_storeu_ps(out + qx * 3 + 9, p3);
-        }
-#endif
-        for (; qx < qw_; ++qx) {
-            float rgb[3];
-            QuarterRgb(r0, r1, qx, w, rgb);
-            BrightPart(rgb, out + qx * 3, threshold, knee);
-        }
+        bloom::BrightRow(r0, r1, out, qw_, w, threshold, knee, darkBelow);
     }
 }
 

@@ -115,6 +115,10 @@ __attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int 
         static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
         static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a));
     const int* base = reinterpret_cast<const int*>(tex);
+    // Regions at least two texels each way read pairs at their edges too (see below).
+    const bool pairsAtEdges = rx1 - rx0 >= 2 && ry1 - ry0 >= 2;
+    const __m256i xPairHi = _mm256_set1_epi32(rx1 - 2), yPairHi = _mm256_set1_epi32(ry1 - 2);
+    const __m256i full = _mm256_set1_epi32(256 | (256 << 16));
     for (; x < xe; x += 8, vs = _mm256_add_epi32(vs, stepS), vt = _mm256_add_epi32(vt, stepT)) {
         // The last group may be short: its other lanes are worked out but neither read
         // from nor written to the frame.
@@ -126,6 +130,8 @@ __attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int 
             _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zero, dx), _mm256_cmpgt_epi32(dx, innerWLast)),
                             _mm256_or_si256(_mm256_cmpgt_epi32(zero, dy), _mm256_cmpgt_epi32(dy, innerHLast)));
         __m256i tl, tr, bl, br;
+        __m256i lowX, highX, lowY, highY;
+        bool clamped = false;
         if (_mm256_testz_si256(outside, outside)) {
             // Every 2x2 neighbourhood lies inside the region: two 8-byte reads a pixel.
             // Offsets fit 32 bits: images have at most kMaxSide^2 = 2^28 pixels.
@@ -147,6 +153,30 @@ __attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int 
             SpanPairs(p0, p1, p2, p3, p4, p5, p6, p7, down, left, right);
             bl = left;
             br = right;
+        } else if (pairsAtEdges) {
+            // Some neighbourhoods reach past the region, where the clamped texels repeat the
+            // edge: read the pair inside the region nearest to each and weigh it all on the
+            // texel the clamp would give twice. Mixing a texel with itself gives it back
+            // exactly, as weights 0 and 256 do, so the pixels are those of clamped reads.
+            const __m256i xP = _mm256_min_epi32(_mm256_max_epi32(ix, xLo), xPairHi);
+            const __m256i yP = _mm256_min_epi32(_mm256_max_epi32(iy, yLo), yPairHi);
+            lowX = _mm256_cmpgt_epi32(xLo, ix);
+            highX = _mm256_cmpgt_epi32(ix, xPairHi);
+            lowY = _mm256_cmpgt_epi32(yLo, iy);
+            highY = _mm256_cmpgt_epi32(iy, yPairHi);
+            alignas(32) int at[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_add_epi32(_mm256_mullo_epi32(yP, width), xP));
+            const size_t down = size_t(texW);
+            __m256i left, right;
+            SpanPairs(tex + at[0], tex + at[1], tex + at[2], tex + at[3], tex + at[4], tex + at[5], tex + at[6],
+                      tex + at[7], 0, left, right);
+            tl = left;
+            tr = right;
+            SpanPairs(tex + at[0], tex + at[1], tex + at[2], tex + at[3], tex + at[4], tex + at[5], tex + at[6],
+                      tex + at[7], down, left, right);
+            bl = left;
+            br = right;
+            clamped = true;
         } else {
             const __m256i xA = _mm256_min_epi32(_mm256_max_epi32(ix, xLo), xHi);
             const __m256i xB = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), xLo), xHi);
@@ -160,7 +190,11 @@ __attribute__((target("avx2"))) void BilinearSpanAvx2(uint32_t* row, int x, int 
         }
         const __m256i any = _mm256_or_si256(_mm256_or_si256(tl, tr), _mm256_or_si256(bl, br));
         if (_mm256_testz_si256(any, any)) continue;  // clear texels change nothing
-        const __m256i wx = SpanWeights(vs, byteMask), wy = SpanWeights(vt, byteMask);
+        __m256i wx = SpanWeights(vs, byteMask), wy = SpanWeights(vt, byteMask);
+        if (clamped) {
+            wx = _mm256_blendv_epi8(_mm256_andnot_si256(lowX, wx), full, highX);
+            wy = _mm256_blendv_epi8(_mm256_andnot_si256(lowY, wy), full, highY);
+        }
         const bool edges = x < edge.inS || x + 8 > edge.inE;
         const __m256i cov = edges ? SpanCoverage(x, edge) : zero;
         __m256i* out = reinterpret_cast<__m256i*>(row + x);

@@ -87,3 +87,29 @@ TEST(BoxBlur, AllZeroSeesAnyBitSet) {
         EXPECT_FALSE(BoxBlur::AllZero(v.data(), v.size())) << at;
     }
 }
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+TEST(BoxBlur, ThreePassesOnEightRowsGiveEachRowItsThreePassesInTurn) {
+    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2 here";
+    for (const Shape& s : kShapes) {
+        // Rows a little longer than their pixels, as a band of a wider buffer is.
+        const size_t stride = size_t(s.n) * 3 + 6;
+        std::vector<float> rows = Values(stride * 8, 19u + unsigned(s.n));
+        const std::vector<float> before = rows;
+        BoxBlur::ThreePassesOnEightRows(rows.data(), stride, s.n, s.radius);
+        std::vector<float> a(size_t(s.n) * 3 + 4), b(a.size());
+        for (int row = 0; row < 8; ++row) {
+            std::copy(before.begin() + std::ptrdiff_t(row * stride),
+                      before.begin() + std::ptrdiff_t(row * stride + size_t(s.n) * 3), a.begin());
+            BoxBlur::Pass(a.data(), b.data(), s.n, 3, s.radius);
+            BoxBlur::Pass(b.data(), a.data(), s.n, 3, s.radius);
+            BoxBlur::Pass(a.data(), b.data(), s.n, 3, s.radius);
+            for (size_t i = 0; i < size_t(s.n) * 3; ++i)
+                ExpectSameBits(rows[row * stride + i], b[i], "eight rows", s.n, s.radius, i);
+            // The floats between one row's last pixel and the next row are left alone.
+            for (size_t i = size_t(s.n) * 3; i < stride; ++i)
+                ExpectSameBits(rows[row * stride + i], before[row * stride + i], "after the row", s.n, s.radius, i);
+        }
+    }
+}
+#endif

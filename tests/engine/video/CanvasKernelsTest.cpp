@@ -119,6 +119,49 @@ TEST(CanvasKernels, AnImageDrawnTexelForPixelGivesTheSse2BilinearPixels) {
 }
 #endif
 
+#if defined(NEMBRA_CANVAS_AVX2)
+// Spans whose texel neighbourhoods reach past the region on every side, where the texels
+// are clamped to its edges: scaled, rotated and mirrored steps, and regions down to one
+// texel across.
+struct ClampCase {
+    int rx0, rx1, ry0, ry1;    // the region within a 30 x 8 texture
+    int32_t fs, ft, dfs, dft;  // 16.16 texel position of the first pixel and its step
+};
+const ClampCase kClampCases[] = {
+    {3, 27, 1, 7, -6 * 0x10000 + 0x3456, -2 * 0x10000 + 0x0F00, 0x0C000, 0x01800},   // in from the top left
+    {3, 27, 1, 7, 30 * 0x10000 + 0x0101, 9 * 0x10000 + 0x8000, -0x0B000, -0x02200},  // back from the bottom right
+    {3, 27, 1, 7, 2 * 0x10000 + 0xFF00, 6 * 0x10000 + 0x4000, 0x05555, 0x00000},     // along the last row and past
+    {3, 27, 1, 7, 26 * 0x10000 + 0x8000, 0 * 0x10000 + 0x1234, 0x00000, 0x03000},    // down the last column
+    {3, 27, 1, 7, -40 * 0x10000, -40 * 0x10000, 0x20000, 0x20000},                   // far outside, then across
+    {10, 12, 2, 4, 8 * 0x10000 + 0x2000, 1 * 0x10000 + 0xC000, 0x01000, 0x00800},    // a 2 x 2 region
+    {10, 11, 2, 6, 8 * 0x10000 + 0x2000, 1 * 0x10000 + 0xC000, 0x01000, 0x00800},    // one texel wide
+    {4, 20, 3, 4, 2 * 0x10000 + 0x2000, 2 * 0x10000 + 0x8000, 0x08000, 0x00400},     // one texel high
+};
+
+TEST(CanvasKernels, SpansReachingPastTheRegionGiveTheSse2PixelsOfClampedTexels) {
+    if (!MachineHasAvx2()) GTEST_SKIP() << "no AVX2 here";
+    const std::vector<uint32_t> tex = Scrambled(30 * 8, 23);
+    const pixel::Tint tints[] = {{256, 256, 256, 256}, {200, 120, 60, 180}};
+    int caseNo = 0;
+    for (const ClampCase& c : kClampCases) {
+        ++caseNo;
+        const unsigned innerW = unsigned(c.rx1 - c.rx0 - 1), innerH = unsigned(c.ry1 - c.ry0 - 1);
+        for (const pixel::Tint& tint : tints)
+            for (const bool alpha : {true, false})
+                for (const int n : {8, 13, 40, 64}) {
+                    const canvas::SpanEdges edges{2, n - 2, 0.04f, 0.01f, 0, 0.5f, 0.03f, 1};
+                    const std::vector<uint32_t> before = Scrambled(size_t(n), unsigned(n + 100 * caseNo));
+                    auto sse = before, avx = before;
+                    canvas::BilinearSpanSse2(sse.data(), 0, n, c.fs, c.ft, c.dfs, c.dft, tex.data(), 30, c.rx0, c.rx1,
+                                             c.ry0, c.ry1, innerW, innerH, tint, tint.IsIdentity(), alpha, edges);
+                    canvas::BilinearSpanAvx2(avx.data(), 0, n, c.fs, c.ft, c.dfs, c.dft, tex.data(), 30, c.rx0, c.rx1,
+                                             c.ry0, c.ry1, innerW, innerH, tint, tint.IsIdentity(), alpha, edges);
+                    ASSERT_EQ(avx, sse) << "case " << caseNo << " n " << n << " alpha " << alpha;
+                }
+    }
+}
+#endif
+
 TEST(CanvasKernels, APlainImageStretchedOverTheFrameLaysOneColourOverEveryPixel) {
     struct Case {
         Color tint;
