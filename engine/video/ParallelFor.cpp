@@ -23,7 +23,7 @@ inline void Pause() {
     std::this_thread::yield();
 #endif
 }
-constexpr int kSpins = 64;
+constexpr int kSpins = 16;
 constexpr int kMaxThreads = 8;
 
 // Set on the workers for good and on a caller while its Run lasts.

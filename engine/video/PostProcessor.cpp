@@ -164,7 +164,7 @@ void PostProcessor::BlurColumnsDown(std::vector<float>& buf, int r) {
         if (e1 <= e0) return;
         // Row y goes back in place once made: the passes have read every row above the
         // ones they still need.
-        BlurColumnBand(buf.data(), stride, e0, e1, r, [&](int y, const float* row) {
+        BlurColumnBand(buf.data(), stride, e0, e1, r, 0, [&](int y, const float* row) {
             float* out = buf.data() + size_t(y) * stride + e0;
             if (!row) {
                 std::fill(out, out + (e1 - e0), 0.0f);
@@ -176,7 +176,8 @@ void PostProcessor::BlurColumnsDown(std::vector<float>& buf, int r) {
 }
 
 template <class Emit>
-void PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, Emit&& emit) const {
+void PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, int zeroTop,
+                                   Emit&& emit) const {
     const int bw = e1 - e0, rows = qh_;
     const float* band = buf + e0;
     auto source = [&](int y) { return band + size_t(y) * stride; };
@@ -184,7 +185,7 @@ void PostProcessor::BlurColumnBand(const float* buf, int stride, int e0, int e1,
         for (int y = 0; y < rows; ++y) emit(y, source(y));
         return;
     }
-    int zeroRows = 0;
+    int zeroRows = std::clamp(zeroTop, 0, rows);
     while (zeroRows < rows && BoxBlur::AllZero(source(zeroRows), size_t(bw))) ++zeroRows;
     // The three passes run together, a row at a time: each pass's rows reach the next
     // through a ring of the 2r + 2 rows the next one's window spans (rounded up to a power
@@ -541,6 +542,7 @@ int PostProcessor::BeginBloom(const Canvas& frame, const PostEffects& fx) {
     qh_ = std::max(1, (frame.Height() + kFactor - 1) / kFactor);
     quarter_.resize(size_t(qw_) * qh_ * 3 + kSpare);
     bright_.resize(quarter_.size());
+    zeroRows_.resize(size_t(qh_));  // each row's flag is set with its bright part, before any use
     return BlurRadius(2.0f + fx.BloomDiffuse() * 0.02f * qh_);
 }
 
@@ -564,10 +566,17 @@ void PostProcessor::BandDrawn(const Canvas& frame, const PostEffects& fx, int ro
     int q1 = q0;
     while (q1 < qh_ && LastSourceRow(q1, h) < rowEnd) ++q1;
     if (q1 <= q0) return;
-    const int r = BlurRadius(2.0f + fx.BloomDiffuse() * 0.02f * qh_);
+    BrightRows(frame, fx, q0, q1, BlurRadius(2.0f + fx.BloomDiffuse() * 0.02f * qh_));
+    std::fill(rowsDone_.begin() + q0, rowsDone_.begin() + q1, uint8_t{1});
+}
+
+void PostProcessor::BrightRows(const Canvas& frame, const PostEffects& fx, int q0, int q1, int r) {
     DownsampleBright(frame, fx, q0, q1);
     if (r > 0) BlurRowsAcross(bright_.data(), q0, q1, r);
-    std::fill(rowsDone_.begin() + q0, rowsDone_.begin() + q1, uint8_t{1});
+    // Which rows hold nothing at all, so that the pass down the columns (on other threads)
+    // need not read them to find out.
+    for (int q = q0; q < q1; ++q)
+        zeroRows_[size_t(q)] = BoxBlur::AllZero(bright_.data() + size_t(q) * qw_ * 3, size_t(qw_) * 3) ? 1 : 0;
 }
 
 void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
@@ -593,16 +602,16 @@ bool PostProcessor::BloomBeforeAdding(Canvas& frame, const PostEffects& fx) {
         left.emplace_back(q, end);
         q = end;
     }
-    auto doRows = [&](int begin, int end) {
-        DownsampleBright(frame, fx, begin, end);
-        if (r > 0) BlurRowsAcross(bright_.data(), begin, end, r);
-    };
+    auto doRows = [&](int begin, int end) { BrightRows(frame, fx, begin, end, r); };
     if (left.size() == 1 && left[0].first == 0 && left[0].second == qh_) {
         ForChunks(qh_, doRows);
     } else if (!left.empty()) {
         ParallelFor::Run(static_cast<int>(left.size()),
                          [&](int i) { doRows(left[size_t(i)].first, left[size_t(i)].second); });
     }
+    // Rows from the top that hold nothing; when that is all of them, there is no glow.
+    const int zeroTop = static_cast<int>(std::find(zeroRows_.begin(), zeroRows_.end(), uint8_t{0}) - zeroRows_.begin());
+    if (zeroTop == qh_) return false;
     const Color bc = fx.BloomColor();
     const float gain[3] = {bc.r * fx.BloomAmount(), bc.g * fx.BloomAmount(), bc.b * fx.BloomAmount()};
 #if defined(__SSE2__)
@@ -621,7 +630,7 @@ bool PostProcessor::BloomBeforeAdding(Canvas& frame, const PostEffects& fx) {
         const int x0 = std::min(qw_, groups * band / bands * 16), x1 = std::min(qw_, groups * (band + 1) / bands * 16);
         if (x1 <= x0) return;
         uint32_t found = 0;
-        BlurColumnBand(bright_.data(), stride, x0 * 3, x1 * 3, r, [&](int y, const float* in) {
+        BlurColumnBand(bright_.data(), stride, x0 * 3, x1 * 3, r, zeroTop, [&](int y, const float* in) {
             uint32_t* out = packed + size_t(y) * packedStride_ + x0;
             // Rows of +0 pack to nothing.
             if (!in) {

@@ -38,6 +38,9 @@ private:
     void Threshold(const PostEffects& effects, int rowBegin, int rowEnd);
     // Downsample and Threshold at once, straight into bright_.
     void DownsampleBright(const Canvas& frame, const PostEffects& effects, int qyBegin, int qyEnd);
+    // The bloom's work on quarter rows [q0, q1) before the pass down the columns: their
+    // bright part, blurred along the rows (radius r), and which of them are all +0.
+    void BrightRows(const Canvas& frame, const PostEffects& effects, int q0, int q1, int r);
     void ApplyBloom(Canvas& frame, const PostEffects& effects);
     // ApplyBloom up to adding the glow; true when there is glow to add (packed_).
     bool BloomBeforeAdding(Canvas& frame, const PostEffects& effects);
@@ -47,9 +50,10 @@ private:
     void BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) const;
     void BlurColumnsDown(std::vector<float>& buf, int r);
     // Floats [e0, e1) of every quarter row (rows `stride` floats apart), blurred down the
-    // columns; emit(y, row) gets the rows top to bottom, row null where all +0.
+    // columns; emit(y, row) gets the rows top to bottom, row null where all +0. The first
+    // zeroTop rows are known to be all +0.
     template <class Emit>
-    void BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, Emit&& emit) const;
+    void BlurColumnBand(const float* buf, int stride, int e0, int e1, int r, int zeroTop, Emit&& emit) const;
     void BlurQuarter(std::vector<float>& buf, float radius);
     void UpsampleReplace(Canvas& frame, const std::vector<float>& src);
     void UpsampleAdd(Canvas& frame, const std::vector<float>& src, const float gain[3]);
@@ -71,6 +75,7 @@ private:
     bool rowsAdd_ = false, rowsLut_ = false;  // what FinishRows has to do
     std::vector<float> quarter_;              // rgb, premultiplied
     std::vector<float> bright_;               // rgb
+    std::vector<uint8_t> zeroRows_;           // 1 for a row of bright_ that is all +0
     std::vector<uint32_t> packed_;            // packed quarter image for upsampling
     int packedStride_ = 0;                    // pixels from one row of packed_ to the next
     size_t packedOffset_ = 0;                 // pixels before its first row (which starts a cache line)

@@ -319,6 +319,22 @@ TEST_F(RenderTest, BloomBrightensAroundABrightDisc) {
     EXPECT_EQ(At({0, 0.9f}), before);
 }
 
+TEST_F(RenderTest, AGlowUnderRowsOfDarkReachesAsFarUpAsDown) {
+    // The rows above the glow hold nothing, and the bloom leaves them out of its work;
+    // the glow itself must not lose its upper half for it.
+    AddSprite({0, -2}, {1, 1, 1, 1}, 0, Sprite::Circle(64, 64));
+    auto* fx = camera->gameObject().AddComponent<PostEffects>();
+    fx->SetBloom(true);
+    fx->SetBloomThreshold(0.5f);
+    render.DrawFrame();
+    for (const float d : {0.7f, 0.9f, 1.2f}) {
+        const Color up = At({0, -2 + d}), down = At({0, -2 - d});
+        EXPECT_GT(up.r, 0.01f) << d;
+        EXPECT_NEAR(up.r, down.r, 0.03f) << d;
+    }
+    EXPECT_EQ(At({0, 3.5f}), Color(0, 0, 0, 1));
+}
+
 TEST_F(RenderTest, BlurSoftensAnEdge) {
     auto* r = AddSprite({-2.5f, 0}, {1, 1, 1, 1});
     r->transform().SetLocalScale({5, 20, 1});  // left half white, right half black
