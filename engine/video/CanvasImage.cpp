@@ -148,32 +148,26 @@ void Canvas::DrawImage(const Image& image, const Affine2& quad, const ImageDrawO
     // A clear colour (a cover faded out) leaves every pixel as it was, edges included.
     if (plain && plainColour == 0) return;
 
+    // Whether u and v both change along a row (the quad is not edge-on), so that the
+    // rows can find their columns four quotients a step.
+    [[maybe_unused]] const bool stepsAcross = std::fabs(inv.a) >= 1e-12f && std::fabs(inv.b) >= 1e-12f;
     auto drawRow = [&](int y) {
         const float py = y + 0.5f;
         const float uRow = inv.c * py + inv.tx, vRow = inv.d * py + inv.ty;
-        // Columns whose centre gives lo <= value < hi for both u and v (linear in x): the
-        // columns touched (edges grown by half a pixel) and the columns fully inside.
-        auto range = [&](float grownU, float grownV, int& xs, int& xe) {
-            float lo = static_cast<float>(cx0), hi = static_cast<float>(cx1);
-            auto limit = [&](float k, float c0, float vlo, float vhi) {
-                if (std::fabs(k) < 1e-12f) {
-                    if (c0 < vlo || c0 >= vhi) hi = lo - 1;
-                    return;
-                }
-                float a = (vlo - c0) / k, b = (vhi - c0) / k;
-                if (a > b) std::swap(a, b);
-                lo = std::max(lo, a);
-                hi = std::min(hi, b);
-            };
-            limit(inv.a, uRow, -grownU, 1.0f + grownU);
-            limit(inv.b, vRow, -grownV, 1.0f + grownV);
-            xs = std::max(cx0, CeilInt(lo - 0.5f));
-            xe = std::min(cx1, CeilInt(hi - 0.5f));
+        // The columns touched (edges grown by half a pixel) and the columns fully inside.
+        auto columns = [&](float grownU, float grownV, int& from, int& to) {
+#if defined(__SSE2__)
+            if (stepsAcross) {
+                RowColumnsSse2(inv.a, inv.b, uRow, vRow, grownU, grownV, cx0, cx1, from, to);
+                return;
+            }
+#endif
+            RowColumns(inv.a, inv.b, uRow, vRow, grownU, grownV, cx0, cx1, from, to);
         };
         int xs, xe, inS = 0, inE = 0;
-        range(eu, ev, xs, xe);
+        columns(eu, ev, xs, xe);
         if (xs >= xe) return;
-        if (smoothEdges) range(-eu, -ev, inS, inE);
+        if (smoothEdges) columns(-eu, -ev, inS, inE);
         else inS = xs, inE = xe;
         // What the coverage of a column outside the inner run is made from.
         const SpanEdges spanEdges{inS, inE, inv.a, uRow, inv.b, vRow, std::max(gu, 1e-12f), std::max(gv, 1e-12f)};

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include "engine/video/Canvas.h"
 
 namespace engine {
@@ -45,6 +49,47 @@ inline int FloorInt(float v) {
 inline int CeilInt(float v) {
     return v > -1e8f ? (v < 1e8f ? static_cast<int>(std::ceil(v)) : 100000000) : (v == v ? -100000000 : 0);
 }
+
+// The columns [from, to) within [cx0, cx1) of a row of an image drawn through a quad: those
+// whose centre c (column x + 0.5) gives -grownU <= ua * c + uRow < 1 + grownU and the same
+// for v, u and v being the quad's unit-square coordinates. A coordinate that does not change
+// along the row (|ua| or |vb| under 1e-12) takes in the whole row or none of it.
+inline void RowColumns(float ua, float vb, float uRow, float vRow, float grownU, float grownV, int cx0, int cx1,
+                       int& from, int& to) {
+    float lo = static_cast<float>(cx0), hi = static_cast<float>(cx1);
+    auto limit = [&](float k, float c0, float vlo, float vhi) {
+        if (std::fabs(k) < 1e-12f) {
+            if (c0 < vlo || c0 >= vhi) hi = lo - 1;
+            return;
+        }
+        float a = (vlo - c0) / k, b = (vhi - c0) / k;
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+    };
+    limit(ua, uRow, -grownU, 1.0f + grownU);
+    limit(vb, vRow, -grownV, 1.0f + grownV);
+    from = std::max(cx0, CeilInt(lo - 0.5f));
+    to = std::min(cx1, CeilInt(hi - 0.5f));
+}
+
+#if defined(__SSE2__)
+// RowColumns for |ua| and |vb| both 1e-12 or more, its four quotients made in one step: the
+// same differences and quotients, so the same columns.
+inline void RowColumnsSse2(float ua, float vb, float uRow, float vRow, float grownU, float grownV, int cx0, int cx1,
+                           int& from, int& to) {
+    const __m128 bounds = _mm_setr_ps(-grownU, 1.0f + grownU, -grownV, 1.0f + grownV);
+    alignas(16) float q[4];
+    _mm_store_ps(q, _mm_div_ps(_mm_sub_ps(bounds, _mm_setr_ps(uRow, uRow, vRow, vRow)), _mm_setr_ps(ua, ua, vb, vb)));
+    float lo = static_cast<float>(cx0), hi = static_cast<float>(cx1);
+    lo = std::max(lo, std::min(q[0], q[1]));
+    hi = std::min(hi, std::max(q[0], q[1]));
+    lo = std::max(lo, std::min(q[2], q[3]));
+    hi = std::min(hi, std::max(q[2], q[3]));
+    from = std::max(cx0, CeilInt(lo - 0.5f));
+    to = std::min(cx1, CeilInt(hi - 0.5f));
+}
+#endif
 
 // The entry of a gradient table for the gradient parameter t (0 to 1 along the gradient,
 // held constant beyond); not a number reads as the start.

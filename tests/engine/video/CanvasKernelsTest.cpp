@@ -3,6 +3,7 @@
 // frame lays exactly one colour over every pixel it covers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/video/Image.h"
 #include "engine/video/PixelOps.h"
 #include "engine/video/detail/CanvasKernels.h"
+#include "engine/video/detail/CanvasRaster.h"
 
 using namespace engine;
 
@@ -211,3 +213,30 @@ TEST(CanvasKernels, ACoverFadedBelowOneLevelLeavesTheFrameAsItWas) {
     frame.DrawImage(*square, Rect{-5, 10, 30, 40}, options);
     EXPECT_EQ(std::vector<uint32_t>(frame.Pixels(), frame.Pixels() + before.size()), before);
 }
+
+#if defined(__SSE2__)
+TEST(CanvasKernels, TheColumnsOfARowAreTheSameFourQuotientsAtATime) {
+    // Rows of quads at every angle and scale, the grown and the shrunk ranges, with the
+    // row's clip narrower and wider than the quad.
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    int rows = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const float scale = std::pow(10.0f, unit(rng) * 3.0f);  // 0.001 .. 1000 pixels a unit
+        const float ua = unit(rng) / scale, vb = unit(rng) / scale;
+        if (std::fabs(ua) < 1e-12f || std::fabs(vb) < 1e-12f) continue;
+        const float uRow = unit(rng) * 3.0f, vRow = unit(rng) * 3.0f;
+        const float grown = unit(rng) * 0.5f * std::fabs(ua);
+        const int cx0 = static_cast<int>(rng() % 50), cx1 = cx0 + static_cast<int>(rng() % 400);
+        for (const float g : {grown, -grown}) {
+            int from = 0, to = 0, fromSse = 0, toSse = 0;
+            canvas::RowColumns(ua, vb, uRow, vRow, g, g * 0.7f, cx0, cx1, from, to);
+            canvas::RowColumnsSse2(ua, vb, uRow, vRow, g, g * 0.7f, cx0, cx1, fromSse, toSse);
+            ASSERT_EQ(fromSse, from) << "case " << i;
+            ASSERT_EQ(toSse, to) << "case " << i;
+            rows += from < to;
+        }
+    }
+    EXPECT_GT(rows, 1000);  // most rows cross their quad
+}
+#endif
