@@ -573,10 +573,6 @@ void PostProcessor::BandDrawn(const Canvas& frame, const PostEffects& fx, int ro
 void PostProcessor::BrightRows(const Canvas& frame, const PostEffects& fx, int q0, int q1, int r) {
     DownsampleBright(frame, fx, q0, q1);
     if (r > 0) BlurRowsAcross(bright_.data(), q0, q1, r);
-    // Which rows hold nothing at all, so that the pass down the columns (on other threads)
-    // need not read them to find out.
-    for (int q = q0; q < q1; ++q)
-        zeroRows_[size_t(q)] = BoxBlur::AllZero(bright_.data() + size_t(q) * qw_ * 3, size_t(qw_) * 3) ? 1 : 0;
 }
 
 void PostProcessor::ApplyBloom(Canvas& frame, const PostEffects& fx) {
@@ -672,7 +668,7 @@ void PostProcessor::DownsampleBright(const Canvas& frame, const PostEffects& fx,
         const uint32_t* r0 = px + size_t(FirstSourceRow(qy, h)) * w;
         const uint32_t* r1 = px + size_t(LastSourceRow(qy, h)) * w;
         float* out = bright_.data() + size_t(qy) * qw_ * 3;
-        bloom::BrightRow(r0, r1, out, qw_, w, threshold, knee, darkBelow);
+        zeroRows_[size_t(qy)] = bloom::BrightRow(r0, r1, out, qw_, w, threshold, knee, darkBelow) ? 0 : 1;
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 // sums and float steps, lane by lane, as the four-at-a-time path; eight pixels whose sums
 // all stay under darkBelow (when above 0) are +0 without the float steps.
 __attribute__((target("avx2"))) int BrightRowAvx2(const uint32_t* r0, const uint32_t* r1, float* out, int qx, int qw,
-                                                  int w, float threshold, float knee, int darkBelow) {
+                                                  int w, float threshold, float knee, int darkBelow, bool& any) {
     // Within each 128-bit lane (the four frame pixels of one quarter pixel): the channels of
     // its middle two pixels side by side, which one multiply-add step sums.
     const __m256i middle = _mm256_setr_epi8(4, 8, 5, 9, 6, 10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 8, 5, 9, 6,
@@ -29,20 +29,21 @@ __attribute__((target("avx2"))) int BrightRowAvx2(const uint32_t* r0, const uint
     const __m256 twoKnee = _mm256_set1_ps(2.0f * knee), fourKnee = _mm256_set1_ps(4.0f * knee);
     const __m256 tiny = _mm256_set1_ps(1e-4f), zero = _mm256_setzero_ps();
     const bool darkTest = darkBelow > 0;
+    __m256 kept = zero;  // the bits of every part kept
     for (; qx + 8 < qw && (qx + 7) * kFactor + 3 <= w - 1; qx += 8) {
         // Sums of quarter pixels qx + 2j (low lane) and qx + 2j + 1 (high lane): b g r in
         // the first three 16-bit words.
         __m256i s[4];
-        __m256i any = _mm256_setzero_si256();
+        __m256i lit = _mm256_setzero_si256();
         for (int j = 0; j < 4; ++j) {
             const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + 4 * (qx + 2 * j)));
             const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + 4 * (qx + 2 * j)));
             s[j] = _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_shuffle_epi8(a, middle), ones),
                                     _mm256_maddubs_epi16(_mm256_shuffle_epi8(b, middle), ones));
-            any = _mm256_or_si256(any, _mm256_cmpgt_epi16(s[j], below));
+            lit = _mm256_or_si256(lit, _mm256_cmpgt_epi16(s[j], below));
         }
         float* o = out + qx * 3;
-        if (darkTest && _mm256_testz_si256(any, any)) {
+        if (darkTest && _mm256_testz_si256(lit, lit)) {
             _mm256_storeu_ps(o, zero);
             _mm256_storeu_ps(o + 8, zero);
             _mm256_storeu_ps(o + 16, zero);
@@ -67,6 +68,7 @@ __attribute__((target("avx2"))) int BrightRowAvx2(const uint32_t* r0, const uint
             p0 = _mm256_mul_ps(rd, g);
             p1 = _mm256_mul_ps(gr, g);
             p2 = _mm256_mul_ps(bl, g);
+            kept = _mm256_or_ps(kept, _mm256_or_ps(p0, _mm256_or_ps(p1, p2)));
         }
         // Per lane: r g b of each, one after the other.
         const __m256 u0 = _mm256_unpacklo_ps(p0, p1), u1 = _mm256_unpackhi_ps(p0, p1);
@@ -85,6 +87,8 @@ __attribute__((target("avx2"))) int BrightRowAvx2(const uint32_t* r0, const uint
         _mm_storeu_ps(o + 18, _mm256_castps256_ps128(p3));
         _mm_storeu_ps(o + 21, _mm256_extractf128_ps(p3, 1));
     }
+    const __m256i keptBits = _mm256_castps_si256(kept);
+    any = any || !_mm256_testz_si256(keptBits, keptBits);
     return qx;
 }
 #endif
@@ -112,11 +116,12 @@ int LeastBrightSum(float threshold, float knee) {
 #endif
 }
 
-void BrightRow(const uint32_t* r0, const uint32_t* r1, float* out, int qw, int w, float threshold, float knee,
+bool BrightRow(const uint32_t* r0, const uint32_t* r1, float* out, int qw, int w, float threshold, float knee,
                int darkBelow, Path path) {
     int qx = 0;
+    bool any = false;
 #if defined(NEMBRA_BLOOM_AVX2)
-    if (path == Path::Best && CpuHasAvx2()) qx = BrightRowAvx2(r0, r1, out, qx, qw, w, threshold, knee, darkBelow);
+    if (path == Path::Best && CpuHasAvx2()) qx = BrightRowAvx2(r0, r1, out, qx, qw, w, threshold, knee, darkBelow, any);
 #else
     (void)darkBelow;
 #endif
@@ -125,6 +130,7 @@ void BrightRow(const uint32_t* r0, const uint32_t* r1, float* out, int qw, int w
     // knee; the last of the four leaves a quarter pixel after it for the loop below.
     const __m128 thr = _mm_set1_ps(threshold), kn = _mm_set1_ps(knee), twoKnee = _mm_set1_ps(2.0f * knee);
     const __m128 fourKnee = _mm_set1_ps(4.0f * knee), tiny = _mm_set1_ps(1e-4f), zeroF = _mm_setzero_ps();
+    __m128 kept = zeroF;  // the bits of every part kept
     for (; path != Path::Plain && qx + 4 < qw && (qx + 3) * kFactor + 2 <= w - 1; qx += 4) {
         __m128 bl = QuarterSse2(r0, r1, qx), gr = QuarterSse2(r0, r1, qx + 1), rd = QuarterSse2(r0, r1, qx + 2),
                al = QuarterSse2(r0, r1, qx + 3);
@@ -143,6 +149,7 @@ void BrightRow(const uint32_t* r0, const uint32_t* r1, float* out, int qw, int w
         const __m128 f = _mm_div_ps(_mm_max_ps(over, soft), _mm_max_ps(tiny, br));
         const __m128 g = _mm_and_ps(keep, _mm_max_ps(f, zeroF));
         __m128 p0 = _mm_mul_ps(rd, g), p1 = _mm_mul_ps(gr, g), p2 = _mm_mul_ps(bl, g), p3 = zeroF;
+        kept = _mm_or_ps(kept, _mm_or_ps(p0, _mm_or_ps(p1, p2)));
         _MM_TRANSPOSE4_PS(p0, p1, p2, p3);  // r g b of each, one after the other
         // Each store of four runs one float into the next quarter pixel, written after it.
         _mm_storeu_ps(out + qx * 3, p0);
@@ -150,12 +157,15 @@ void BrightRow(const uint32_t* r0, const uint32_t* r1, float* out, int qw, int w
         _mm_storeu_ps(out + qx * 3 + 6, p2);
         _mm_storeu_ps(out + qx * 3 + 9, p3);
     }
+    any = any || _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_castps_si128(kept), _mm_setzero_si128())) != 0xFFFF;
 #endif
     for (; qx < qw; ++qx) {
         float rgb[3];
         QuarterRgb(r0, r1, qx, w, rgb);
         BrightPart(rgb, out + qx * 3, threshold, knee);
+        any = any || out[qx * 3] != 0.0f || out[qx * 3 + 1] != 0.0f || out[qx * 3 + 2] != 0.0f;
     }
+    return any;
 }
 
 }  // namespace engine::bloom

@@ -51,7 +51,11 @@ TEST(BloomKernels, EveryPathOfABrightRowGivesTheSameFloats) {
             const std::vector<uint32_t> r0 = FrameRow(w, unsigned(w)), r1 = FrameRow(w, unsigned(w) + 1);
             auto row = [&](bloom::Path path) {
                 std::vector<float> out(size_t(qw) * 3 + 1, -1.0f);
-                bloom::BrightRow(r0.data(), r1.data(), out.data(), qw, w, t.threshold, knee, darkBelow, path);
+                const bool any =
+                    bloom::BrightRow(r0.data(), r1.data(), out.data(), qw, w, t.threshold, knee, darkBelow, path);
+                bool seen = false;
+                for (size_t i = 0; i < size_t(qw) * 3; ++i) seen = seen || out[i] != 0.0f;
+                EXPECT_EQ(any, seen) << "threshold " << t.threshold << " w " << w << " path " << int(path);
                 return out;
             };
             const std::vector<float> plain = row(bloom::Path::Plain), sse = row(bloom::Path::Sse2),
