@@ -29,23 +29,31 @@ __attribute__((target("avx2"))) int DownRowAvx2(float* d, float* sm, const float
 
 // The eight rows' pixels [0, n) as planes: pixel i's channel c of row j at
 // t[i * 24 + c * 8 + j].
+// Rows j and j + 4 of pixel p; a row's last pixel is read as three floats, since the float
+// after it is the next row's, which another thread may be writing.
+template <bool Last>
 __attribute__((target("avx2"), always_inline)) inline __m256 RowPair(const float* p, size_t stride, int j) {
-    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + j * stride)),
-                                _mm_loadu_ps(p + (j + 4) * stride), 1);
+    auto pixel = [](const float* q) {
+        if constexpr (Last) return BoxBlur::LoadLast(q);
+        return _mm_loadu_ps(q);
+    };
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(pixel(p + j * stride)), pixel(p + (j + 4) * stride), 1);
+}
+
+template <bool Last>
+__attribute__((target("avx2"), always_inline)) inline void ToPlane(const float* p, size_t stride, float* out) {
+    const __m256 a0 = RowPair<Last>(p, stride, 0), a1 = RowPair<Last>(p, stride, 1);  // rows j | j + 4
+    const __m256 a2 = RowPair<Last>(p, stride, 2), a3 = RowPair<Last>(p, stride, 3);
+    const __m256 t0 = _mm256_unpacklo_ps(a0, a1), t1 = _mm256_unpackhi_ps(a0, a1);
+    const __m256 t2 = _mm256_unpacklo_ps(a2, a3), t3 = _mm256_unpackhi_ps(a2, a3);
+    _mm256_storeu_ps(out, _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0)));
+    _mm256_storeu_ps(out + 8, _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2)));
+    _mm256_storeu_ps(out + 16, _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0)));
 }
 
 __attribute__((target("avx2"))) void ToPlanes(const float* rows, size_t stride, int n, float* t) {
-    for (int i = 0; i < n; ++i) {
-        const float* p = rows + size_t(i) * 3;
-        const __m256 a0 = RowPair(p, stride, 0), a1 = RowPair(p, stride, 1);  // rows j | j + 4
-        const __m256 a2 = RowPair(p, stride, 2), a3 = RowPair(p, stride, 3);
-        const __m256 t0 = _mm256_unpacklo_ps(a0, a1), t1 = _mm256_unpackhi_ps(a0, a1);
-        const __m256 t2 = _mm256_unpacklo_ps(a2, a3), t3 = _mm256_unpackhi_ps(a2, a3);
-        float* out = t + size_t(i) * 24;
-        _mm256_storeu_ps(out, _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0)));
-        _mm256_storeu_ps(out + 8, _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2)));
-        _mm256_storeu_ps(out + 16, _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0)));
-    }
+    for (int i = 0; i + 1 < n; ++i) ToPlane<false>(rows + size_t(i) * 3, stride, t + size_t(i) * 24);
+    ToPlane<true>(rows + size_t(n - 1) * 3, stride, t + size_t(n - 1) * 24);
 }
 
 // Pixel i of the planes (r, g, b) back into the eight rows.

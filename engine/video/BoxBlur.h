@@ -4,7 +4,8 @@
 // so that passes can run one behind the other). Three passes each way come close to a
 // Gaussian. Every form makes each value's sums exactly as Pass does, in the same order, so
 // a picture does not depend on which form ran. The ends repeat the first and the last
-// value. Buffers read four floats at a time keep four floats spare after their last row.
+// value. Reads never go past a row's last pixel, since the next row may be another
+// thread's.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -23,9 +24,14 @@ public:
     // One pass of the given radius over n rgb values, `stride` floats apart.
     static void Pass(const float* src, float* dst, int n, int stride, int radius);
 #if defined(__SSE2__)
+    // The three floats of a row's last pixel, and +0: the float after it belongs to the
+    // next row (which another thread may be writing) or to no row at all.
+    static __m128 LoadLast(const float* p) {
+        return _mm_movelh_ps(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                             _mm_load_ss(p + 2));
+    }
     // Pass on R rows at once (rows `rowStride` floats apart in src and in dst), the three
-    // channels of a pixel side by side in one register; src must have a float readable
-    // after its last pixel; n at least 2. The rows' sums are independent chains, so the
+    // channels of a pixel side by side in one register; n at least 2. The rows' sums are independent chains, so the
     // processor works on them together instead of waiting on one.
     template <int R>
     static void PassRows(const float* src, float* dst, int n, size_t rowStride, int radius);
@@ -34,7 +40,7 @@ public:
     // Three passes along each of eight rows (rowStride floats apart, n pixels each, n at
     // least 2), in place: the rows go through a buffer where each channel of a pixel holds
     // the eight rows side by side, so one AVX2 register carries eight rows' sums. Callers
-    // check CpuHasAvx2(); rows keep a float readable after each row's last pixel.
+    // check CpuHasAvx2().
     static void ThreePassesOnEightRows(float* rows, size_t rowStride, int n, int radius);
 #endif
     // One row of a pass down columns: d = sums * k, then the sums take in row `a` and let
@@ -71,16 +77,18 @@ public:
 template <int R>
 void BoxBlur::PassRows(const float* src, float* dst, int n, size_t rowStride, int radius) {
     const float k = 1.0f / static_cast<float>(2 * radius + 1);
-    // The fourth lane reads the next float (the buffers keep four floats spare after their
-    // last row); it is worked on but never kept.
-    auto load3 = [](const float* p) { return _mm_loadu_ps(p); };
+    // The fourth lane reads the next pixel's first float (+0 for a row's last pixel); it is
+    // worked on but never kept.
+    auto load3 = [n](const float* row, size_t at) {
+        return at == size_t(n - 1) * 3 ? LoadLast(row + at) : _mm_loadu_ps(row + at);
+    };
     __m128 sum[R];
 #pragma GCC unroll 4
     for (int j = 0; j < R; ++j) sum[j] = _mm_setzero_ps();
     for (int i = -radius; i <= radius; ++i) {
         const size_t at = size_t(std::clamp(i, 0, n - 1)) * 3;
 #pragma GCC unroll 4
-        for (int j = 0; j < R; ++j) sum[j] = _mm_add_ps(sum[j], load3(src + j * rowStride + at));
+        for (int j = 0; j < R; ++j) sum[j] = _mm_add_ps(sum[j], load3(src + j * rowStride, at));
     }
     const __m128 kv = _mm_set1_ps(k);
     for (int i = 0; i < n; ++i) {
@@ -100,7 +108,7 @@ void BoxBlur::PassRows(const float* src, float* dst, int n, size_t rowStride, in
                 _mm_store_ss(d + 2, _mm_movehl_ps(v, v));
             }
             const float* row = src + j * rowStride;
-            sum[j] = _mm_add_ps(sum[j], _mm_sub_ps(load3(row + a), load3(row + b)));
+            sum[j] = _mm_add_ps(sum[j], _mm_sub_ps(load3(row, a), load3(row, b)));
         }
     }
 }

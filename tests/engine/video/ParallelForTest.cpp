@@ -20,6 +20,18 @@ TEST(ParallelFor, RunsEveryIndexExactlyOnceBatchAfterBatch) {
     }
 }
 
+TEST(ParallelFor, BatchesBackToBackNeverReachAFinishedBatchsWork) {
+    // Thousands of tiny batches, each with its work and its counts on the caller's stack:
+    // a worker that wakes late for one must neither run its work after Run returned nor
+    // take pieces of the next one twice.
+    for (int batch = 0; batch < 5000; ++batch) {
+        const int count = 2 + batch % 9;
+        std::vector<std::atomic<int>> hits(static_cast<size_t>(count));
+        ParallelFor::Run(count, [&hits](int i) { hits[static_cast<size_t>(i)].fetch_add(1); });
+        for (int i = 0; i < count; ++i) ASSERT_EQ(hits[static_cast<size_t>(i)].load(), 1) << batch << " " << i;
+    }
+}
+
 TEST(ParallelFor, TheOtherThreadsTakeOverTheShareOfAThreadThatIsHeldUp) {
     if (ParallelFor::ThreadCount() == 1) GTEST_SKIP() << "one drawing thread";
     // Whichever piece starts first waits until every other piece is done: the rest of its
