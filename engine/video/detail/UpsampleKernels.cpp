@@ -148,11 +148,11 @@ uint32_t PackRgb(const float* c, const float gain[3]) {
     return (255u << 24) | (ch(c[0] * gain[0]) << 16) | (ch(c[1] * gain[1]) << 8) | ch(c[2] * gain[2]);
 }
 
-uint32_t PackRow(const float* in, uint32_t* out, int n, const float gain[3]) {
+uint32_t PackRow(const float* in, uint32_t* out, int n, const float gain[3], bool avx2) {
     uint32_t found = 0;
     int x = 0;
 #if defined(NEMBRA_UPSAMPLE_AVX2)
-    if (CpuHasAvx2()) x = PackRowAvx2(in, out, n, gain, found);
+    if (avx2 && CpuHasAvx2()) x = PackRowAvx2(in, out, n, gain, found);
 #endif
 #if defined(__SSE2__)
     const __m128 gainBgr = _mm_setr_ps(gain[2], gain[1], gain[0], 0.0f);
@@ -168,12 +168,12 @@ uint32_t PackRow(const float* in, uint32_t* out, int n, const float gain[3]) {
     return found;
 }
 
-bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, int n) {
+bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, int n, bool avx2) {
     int q = 0;
     uint32_t any = 0;
 #if defined(NEMBRA_UPSAMPLE_AVX2)
     bool anyAvx = false;
-    if (CpuHasAvx2()) q = LerpRowsAvx2(a, b, wy, out, n, anyAvx);
+    if (avx2 && CpuHasAvx2()) q = LerpRowsAvx2(a, b, wy, out, n, anyAvx);
     any = anyAvx ? 1u : 0u;
 #endif
 #if defined(__SSE2__)
@@ -202,7 +202,7 @@ bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, 
     return any != 0;
 }
 
-void AddRow(uint32_t* row, const uint32_t* mix, int qw, int w) {
+void AddRow(uint32_t* row, const uint32_t* mix, int qw, int w, bool avx2) {
     auto add = [&](int x, uint32_t s) {
         if (x < w && s) row[x] = pixel::AddSaturate(row[x], s);
     };
@@ -210,7 +210,7 @@ void AddRow(uint32_t* row, const uint32_t* mix, int qw, int w) {
     add(1, mix[0]);
     int q = 0;
 #if defined(NEMBRA_UPSAMPLE_AVX2)
-    if (CpuHasAvx2()) q = AddRowAvx2(row, mix, qw, w);
+    if (avx2 && CpuHasAvx2()) q = AddRowAvx2(row, mix, qw, w);
 #endif
     for (; q + 1 < qw; ++q) {
         const uint32_t l = mix[q], r = mix[q + 1];

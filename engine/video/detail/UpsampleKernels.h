@@ -4,7 +4,8 @@
 // pixels 4q + 2 .. 4q + 5 lie between q and q + 1 at the fixed weights 1/8, 3/8, 5/8 and
 // 7/8; the first two pixels and those past the last centre take the end values. Each row
 // has an SSE2 path and, where it pays, an AVX2 one chosen at run time (CpuFeatures.h;
-// NEMBRA_NO_AVX2=1 keeps to SSE2) and a plain one at its ends, all giving the same pixels.
+// NEMBRA_NO_AVX2=1 keeps to SSE2; avx2 false, for tests, too) and a plain one at its ends,
+// all giving the same pixels.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,12 +28,12 @@ inline RowsAround RowsAroundFrameRow(int y, int qh) {
 uint32_t PackRgb(const float* c, const float gain[3]);
 // n quarter pixels (r g b floats one after the other) times gain, as PackRgb packs them
 // but with no alpha; returns the bits of all of them (0: all black).
-uint32_t PackRow(const float* in, uint32_t* out, int n, const float gain[3]);
+uint32_t PackRow(const float* in, uint32_t* out, int n, const float gain[3], bool avx2 = true);
 // out[q] = Lerp(a[q], b[q], wy) for q < n; false when every out[q] is zero.
-bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, int n);
+bool LerpRows(const uint32_t* a, const uint32_t* b, uint32_t wy, uint32_t* out, int n, bool avx2 = true);
 // A frame row of w pixels gets the qw quarter pixels of mix scaled up: added with
 // saturation, or in place of its colour (its alpha kept).
-void AddRow(uint32_t* row, const uint32_t* mix, int qw, int w);
+void AddRow(uint32_t* row, const uint32_t* mix, int qw, int w, bool avx2 = true);
 void ReplaceRow(uint32_t* row, const uint32_t* mix, int qw, int w);
 
 }  // namespace engine::upsample
