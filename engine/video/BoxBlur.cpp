@@ -27,8 +27,6 @@ __attribute__((target("avx2"))) int DownRowAvx2(float* d, float* sm, const float
     return e;
 }
 
-// The eight rows' pixels [0, n) as planes: pixel i's channel c of row j at
-// t[i * 24 + c * 8 + j].
 // Rows j and j + 4 of pixel p; a row's last pixel is read as three floats, since the float
 // after it is the next row's, which another thread may be writing.
 template <bool Last>
@@ -51,6 +49,8 @@ __attribute__((target("avx2"), always_inline)) inline void ToPlane(const float* 
     _mm256_storeu_ps(out + 16, _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0)));
 }
 
+// The eight rows' pixels [0, n) as planes: pixel i's channel c of row j at
+// t[i * 24 + c * 8 + j].
 __attribute__((target("avx2"))) void ToPlanes(const float* rows, size_t stride, int n, float* t) {
     for (int i = 0; i + 1 < n; ++i) ToPlane<false>(rows + size_t(i) * 3, stride, t + size_t(i) * 24);
     ToPlane<true>(rows + size_t(n - 1) * 3, stride, t + size_t(n - 1) * 24);

@@ -29,9 +29,6 @@ using bloom::QuarterRgb;
 #if defined(__SSE2__)
 using bloom::QuarterSse2;
 #endif
-// Floats kept after the last row of the quarter buffers, for reads of four at a time.
-constexpr size_t kSpare = 4;
-
 // The frame rows a quarter row is made of (the middle two of its four), within the frame.
 int FirstSourceRow(int qy, int h) { return std::min(h - 1, qy * kFactor + 1); }
 int LastSourceRow(int qy, int h) { return std::min(h - 1, FirstSourceRow(qy, h) + 1); }
@@ -48,7 +45,7 @@ void ForChunks(int n, F&& f) {
 void PostProcessor::Downsample(const Canvas& frame) {
     qw_ = std::max(1, (frame.Width() + kFactor - 1) / kFactor);
     qh_ = std::max(1, (frame.Height() + kFactor - 1) / kFactor);
-    quarter_.resize(size_t(qw_) * qh_ * 3 + kSpare);
+    quarter_.resize(size_t(qw_) * qh_ * 3);
     ForChunks(qh_, [&](int qyBegin, int qyEnd) { DownsampleRows(frame, qyBegin, qyEnd); });
 }
 
@@ -90,7 +87,7 @@ void PostProcessor::BlurRowsAcross(float* buf, int rowBegin, int rowEnd, int r) 
     if (r > 0 && qw_ > 1) {
         // Four rows at a time, each row's passes exactly as below.
         thread_local std::vector<float> tmp4;
-        tmp4.resize(size_t(qw_) * 3 * kRows + kSpare);
+        tmp4.resize(size_t(qw_) * 3 * kRows);
         const size_t stride = size_t(qw_) * 3;
 #if defined(NEMBRA_POST_AVX2)
         if (CpuHasAvx2()) {
@@ -310,7 +307,7 @@ bool BloomOnly(const PostEffects& fx) {
 int PostProcessor::BeginBloom(const Canvas& frame, const PostEffects& fx) {
     qw_ = std::max(1, (frame.Width() + kFactor - 1) / kFactor);
     qh_ = std::max(1, (frame.Height() + kFactor - 1) / kFactor);
-    quarter_.resize(size_t(qw_) * qh_ * 3 + kSpare);
+    quarter_.resize(size_t(qw_) * qh_ * 3);
     bright_.resize(quarter_.size());
     zeroRows_.resize(size_t(qh_));  // each row's flag is set with its bright part, before any use
     return BlurRadius(2.0f + fx.BloomDiffuse() * 0.02f * qh_);

@@ -71,8 +71,8 @@ int LeastBrightSum(float threshold, float knee);
 // Which of a row's paths to take, for tests; Best is what the processor allows.
 enum class Path { Best, Sse2, Plain };
 
-// The bright part of the qw quarter pixels of one quarter row, rgb floats into out (which
-// keeps a float readable after its last pixel), from frame rows r0 and r1 of w pixels.
+// The bright part of the qw quarter pixels of one quarter row, rgb floats into out, from
+// frame rows r0 and r1 of w pixels.
 // darkBelow is LeastBrightSum(threshold, knee): quarter pixels whose channel sums all stay
 // under it are +0 without the float steps. Returns false when every part is +0.
 bool BrightRow(const uint32_t* r0, const uint32_t* r1, float* out, int qw, int w, float threshold, float knee,

@@ -50,7 +50,7 @@ TEST(BloomKernels, EveryPathOfABrightRowGivesTheSameFloats) {
             const int qw = (w + bloom::kFactor - 1) / bloom::kFactor;
             const std::vector<uint32_t> r0 = FrameRow(w, unsigned(w)), r1 = FrameRow(w, unsigned(w) + 1);
             auto row = [&](bloom::Path path) {
-                std::vector<float> out(size_t(qw) * 3 + 1, -1.0f);
+                std::vector<float> out(size_t(qw) * 3, -1.0f);
                 const bool any =
                     bloom::BrightRow(r0.data(), r1.data(), out.data(), qw, w, t.threshold, knee, darkBelow, path);
                 bool seen = false;
@@ -110,7 +110,7 @@ TEST(BloomKernels, AQuarterPixelJustBrightEnoughAmongDarkOnesKeepsItsGlowOnEvery
         r1[size_t(x)] |= parts[2] << 8;
         r1[size_t(x) + 1] |= parts[3] << 8;
         for (const bloom::Path path : {bloom::Path::Best, bloom::Path::Sse2, bloom::Path::Plain}) {
-            std::vector<float> out(size_t(qw) * 3 + 1, -1.0f);
+            std::vector<float> out(size_t(qw) * 3, -1.0f);
             bloom::BrightRow(r0.data(), r1.data(), out.data(), qw, w, threshold, knee, least, path);
             EXPECT_GT(out[size_t(at) * 3 + 1], 0.0f) << "at " << at << " path " << int(path);
         }
