@@ -122,6 +122,8 @@ void PrintAimTable(const FigureReporter& figures, std::FILE* out) {
              const double x = f->counters.at("x_real_time");
              return Line{Number(x, "%.0f") + "x", "", x, false};
          }},
+        {"full frame without images / llvmpipe world", "", nullptr,
+         [&](std::string& w) { return t.Ratio("BM_FloorFullFrameWithoutImages", "BM_PeerSdlOpenGlWorld", w); }},
         {"world / llvmpipe world", "", nullptr,
          [&](std::string& w) { return t.Ratio("BM_RenderWorld", "BM_PeerSdlOpenGlWorld", w); }},
         {"world / pixman world (peer on 1 thread)", "", nullptr,

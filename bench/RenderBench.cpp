@@ -17,9 +17,11 @@
 #include "engine/platform/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/video/ParallelFor.h"
+#include "engine/video/ParticleSystem.h"
 #include "engine/video/PostEffects.h"
 #include "engine/video/PostProcessor.h"
 #include "engine/video/RenderSystem.h"
+#include "engine/video/SpriteRenderer.h"
 #include "engine/video/VideoSystem.h"
 
 namespace {
@@ -62,6 +64,17 @@ void BM_RenderWorld(benchmark::State& state) {
     DrawFrames(state, "world", [](PostEffects& fx) { fx.SetBloom(false); });
 }
 BENCHMARK(BM_RenderWorld)->Unit(benchmark::kMillisecond);
+
+// The same frame without its 100 sprites and 200 particles (background, lines, shapes and
+// bloom left): a floor for the full frame, below any cost of drawing the images.
+void BM_FloorFullFrameWithoutImages(benchmark::State& state) {
+    DrawFrames(state, "no-images", [](PostEffects&) {
+        for (SpriteRenderer* r : Object::FindObjectsOfType<SpriteRenderer>())
+            if (r->gameObject().Name() != "Background") r->SetEnabled(false);
+        for (ParticleSystem* ps : Object::FindObjectsOfType<ParticleSystem>()) ps->SetEnabled(false);
+    });
+}
+BENCHMARK(BM_FloorFullFrameWithoutImages)->Unit(benchmark::kMillisecond);
 
 // The frame blurred behind a pop-up, bloom and all.
 void BM_RenderBlurredFrame(benchmark::State& state) {
